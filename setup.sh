@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Set-up for a Debian 12 machine: installs the packages that are missing,
+# builds, then starts the program (`./setup.sh run`) or runs every test
+# (`./setup.sh test`). Safe to run again: it installs and rebuilds only what
+# is missing or changed.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-}
+case "$mode" in
+run | test) ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+packages=(
+    cmake ninja-build g++                       # build tools
+    qt6-base-dev qt6-qpa-plugins                # Qt 6 Widgets and QtTest, X11 platform plugin
+    libboost-dev                                # Boost.Multiprecision (header-only)
+    libbenchmark-dev                            # Google Benchmark for bench/
+    fonts-freefont-ttf                          # FreeSans, the forms' font on Linux
+    xvfb xauth xdotool xclip x11-utils          # end-to-end test in a real X server
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake --preset default >/dev/null
+cmake --build --preset default
+
+case "$mode" in
+run) exec build/app/tolvik ;;
+test) ctest --preset default ;;
+esac
