@@ -1,0 +1,62 @@
+#pragma once
+
+// The application object: the title, the windows it owns for the whole run,
+// and the reporting of failures that escape an event handler.
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    static TApplication *instance() { return static_cast<TApplication *>(QCoreApplication::instance()); }
+
+    // The caption of the main window and of every message box.
+    QString Title() const { return m_title; }
+    void setTitle(const QString &title) { m_title = title; }
+
+    // Creates a form, hidden, into `form`, and owns it until the application
+    // ends, when it is destroyed and `form` reset. The first form created is
+    // the main window.
+    template <class Form>
+    void CreateForm(Form *&form)
+    {
+        auto created = std::make_unique<Form>();
+        form = created.get();
+        m_forms.push_back({std::move(created), [&form] { form = nullptr; }});
+    }
+
+    // Shows the main window and runs the event loop until it closes.
+    int Run();
+
+    // Shows `message` in a critical message box captioned with the title and
+    // returns when the user closes it; adds a final "." unless the message
+    // already ends in a character up to ".". Mouse and keyboard grabs and
+    // popups are cancelled first, activation and focus restored after.
+    void ShowException(QString message);
+
+    // Reports the exception being handled (call from a catch block).
+    static void reportCurrentException();
+
+    // A last safety net: an exception thrown from an event handler of ours
+    // that Qt's code let through is reported, and the event counts as unhandled.
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    struct OwnedForm {
+        std::unique_ptr<QWidget> widget;
+        std::function<void()> forget;
+    };
+
+    QString m_title;
+    std::vector<OwnedForm> m_forms;
+};

@@ -1,0 +1,19 @@
+// The program's entry point: start-up in a fixed order, then the event loop
+// until the main window closes.
+
+#include "app/application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+int main(int argc, char *argv[])
+{
+    // The calculation rounds and detects its faults in software, so there is
+    // no floating-point control word to load before the first window.
+    TApplication Application(argc, argv);
+    Application.setTitle(QStringLiteral("Квармель"));
+    Application.CreateForm(Form1); // the first form is the main window
+    Application.CreateForm(Form2);
+    Application.CreateForm(Form3);
+    return Application.Run();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// Runs an action that may raise application-modal message boxes, answering each
+// with its OK button, and tells what the boxes showed. The boxes are found by
+// polling from a timer, since a box may appear only some events later. When a
+// box was shown, returns once some window is active again.
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+struct SeenBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+QList<SeenBox> answerBoxes(const std::function<void()> &action);

@@ -1,0 +1,33 @@
+#pragma once
+
+// The main window. Every user edit of Edit1 (capacity) or Edit2 (current)
+// runs Edit1Change: the calculation core turns both texts into the charge
+// time, written into Edit3; or it throws an arithmetic fault, which leaves
+// Edit3 as it was and is reported by the application object.
+
+#include "ui/controls.h"
+#include "ui_Unit1.h"
+
+#include <QWidget>
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+private:
+    Ui::TForm1 ui;
+
+    void bindEvents();
+
+    void Edit1Change();
+    void Edit1Click();
+    void Edit2Click();
+    void Label4Click();
+    void Label5Click();
+    void Button1Click();
+};
+
+extern TForm1 *Form1;

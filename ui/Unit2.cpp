@@ -1,0 +1,33 @@
+#include "ui/Unit2.h"
+
+#include "app/guarded.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+TForm2 *Form2 = nullptr;
+
+TForm2::TForm2(QWidget *parent) : TDialog(parent)
+{
+    ui.setupUi(this);
+    setFormBorder(*this, FormBorder::Dialog);
+    bindEvents();
+}
+
+void TForm2::bindEvents()
+{
+    connect(ui.Button1, &QPushButton::clicked, this, guarded(this, &TForm2::Button1Click));
+    connect(ui.Label1, &TLabel::clicked, this, guarded(this, &TForm2::Label1Click));
+}
+
+void TForm2::Button1Click()
+{
+    close();
+}
+
+// The page does not exist yet, so nothing is opened: the address goes to the
+// clipboard, to be pasted where the user likes.
+void TForm2::Label1Click()
+{
+    QGuiApplication::clipboard()->setText(ui.Label1->text());
+}

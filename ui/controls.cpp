@@ -1,0 +1,140 @@
+#include "ui/controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include <limits>
+
+namespace {
+
+bool isLeftClickInside(const QWidget &widget, const QMouseEvent &event)
+{
+    return event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint());
+}
+
+bool isEnterKey(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+bool takesFocus(const QWidget &widget)
+{
+    return widget.focusPolicy() != Qt::NoFocus && widget.isEnabled() && widget.isVisible();
+}
+
+// The next (or previous) sibling of `widget` in the focus chain that takes the
+// focus at all, whether or not it is a tab stop.
+QWidget *siblingInFocusChain(QWidget &widget, bool forward)
+{
+    for (QWidget *w = forward ? widget.nextInFocusChain() : widget.previousInFocusChain(); w != &widget;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->parentWidget() == widget.parentWidget() && takesFocus(*w))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    // Qt's default limit of 32767 characters would silently cut a paste.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (isLeftClickInside(*this, *event))
+        Q_EMIT clicked();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (isLeftClickInside(*this, *event))
+        Q_EMIT clicked();
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    if (isEnterKey(*event)) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            const bool forward = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+            if (QWidget *next = siblingInFocusChain(*this, forward))
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void TButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (isEnterKey(*event))
+        return;
+    QPushButton::keyReleaseEvent(event);
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+}
+
+void TDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TDialog::showEvent(QShowEvent *event)
+{
+    m_previousActive = QApplication::activeWindow();
+    QDialog::showEvent(event);
+    if (m_lastFocus)
+        m_lastFocus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TDialog::hideEvent(QHideEvent *event)
+{
+    m_lastFocus = focusWidget();
+    QDialog::hideEvent(event);
+    if (m_previousActive)
+        m_previousActive->activateWindow();
+}
+
+void setFormBorder(QWidget &form, FormBorder border)
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (border == FormBorder::Single)
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+    else
+        flags |= Qt::Dialog;
+    form.setWindowFlags(flags);
+    form.setFixedSize(form.size());
+    form.move(form.property("Left").toInt(), form.property("Top").toInt());
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The few control behaviours the forms need that Qt's widgets lack. Each class
+// is promoted in the forms in place of the Qt widget it extends.
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+// A single-line edit with no length limit that tells of left-button clicks.
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A label that tells of left-button clicks.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A push button that Enter and Return click when it has the focus, on every
+// platform theme, and that passes the focus on to its siblings with the arrow
+// keys, tab stops or not.
+class TButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+};
+
+// A panel drawn with a lowered outer and a raised inner bevel.
+class TPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A modal dialog form with no default or cancel button: Escape, Return and
+// Enter that reach the dialog itself do nothing (a focused TButton handles its
+// own Enter). Each showing gives the focus back to the control that had it
+// when the dialog was last hidden; hiding gives the activation back to the
+// window that had it before the dialog was shown.
+class TDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QPointer<QWidget> m_lastFocus;
+    QPointer<QWidget> m_previousActive;
+};
+
+enum class FormBorder {
+    Single, // fixed size; system menu, minimise and close boxes
+    Dialog, // fixed size; system menu and close box
+};
+
+// Gives a top-level form its border and fixes its size to the size of its form
+// definition. The form's screen position comes from its dynamic properties
+// "Left" and "Top". Call before the form is first shown.
+void setFormBorder(QWidget &form, FormBorder border);
