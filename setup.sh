@@ -21,7 +21,7 @@ packages=(
     libboost-dev                                # Boost.Multiprecision (header-only)
     libbenchmark-dev                            # Google Benchmark for bench/
     fonts-freefont-ttf                          # FreeSans, the forms' font on Linux
-    xvfb xauth xdotool xclip x11-utils          # end-to-end test in a real X server
+    xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
 )
 
 missing=()

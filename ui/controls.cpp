@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr qreal TextMargin = 1;
+
 bool isLeftClickInside(const QWidget &widget, const QMouseEvent &event)
 {
     return event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint());
@@ -89,6 +91,16 @@ void TButton::keyReleaseEvent(QKeyEvent *event)
     if (isEnterKey(*event))
         return;
     QPushButton::keyReleaseEvent(event);
+}
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    document()->setDocumentMargin(TextMargin);
+}
+
+TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
+{
+    document()->setDocumentMargin(TextMargin);
 }
 
 void TPanel::paintEvent(QPaintEvent *)

@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 
 // A single-line edit with no length limit that tells of left-button clicks.
@@ -53,6 +55,25 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+};
+
+// Multi-line text controls with the narrow inner margin of a classic edit
+// control instead of Qt's 4 px document margin, so that the dialogs' texts
+// fit their boxes.
+class TMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+};
+
+class TRichEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TRichEdit(QWidget *parent = nullptr);
 };
 
 // A panel drawn with a lowered outer and a raised inner bevel.

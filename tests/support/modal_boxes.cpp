@@ -20,12 +20,13 @@ QList<SeenBox> answerBoxes(const std::function<void()> &action)
         else
             box->reject();
     });
+    QWidget *const active = QApplication::activeWindow();
     poll.start();
     action();
     poll.stop();
-    // Activation goes back to the window below through the window system,
-    // a few events after the box has closed.
-    if (!seen.isEmpty())
-        (void)QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; });
+    // Activation goes back through the window system, a few events after the
+    // box has closed; the caller checks where it went.
+    if (!seen.isEmpty() && active != nullptr)
+        (void)QTest::qWaitFor([active] { return QApplication::activeWindow() == active; }, 1000);
     return seen;
 }

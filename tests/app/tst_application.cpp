@@ -1,0 +1,172 @@
+// Failure reporting by the application object: the message box, the final
+// period, cancelled grabs and popups, and the two ways a failure reaches it.
+
+#include "app/guarded.h"
+#include "support/modal_boxes.h"
+#include "support/test_main.h"
+
+#include <QMenu>
+#include <QTimer>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+class Thrower : public QObject
+{
+    Q_OBJECT
+
+public:
+    void fail() { throw std::runtime_error("Handler failed"); }
+    void failWithNonStandard() { throw 42; }
+    void succeed() { ++calls; }
+
+    int calls = 0;
+
+Q_SIGNALS:
+    void fired();
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::logic_error("Event handler failed");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void messageBox_data();
+    void messageBox();
+    void guardedHandlerFailureIsReportedAndDispatchGoesOn();
+    void guardedHandlerWithoutFailure();
+    void nonStandardException();
+    void eventHandlerFailureIsReported();
+    void grabsAndPopupsAreCancelled();
+};
+
+void TestApplication::messageBox_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter: period added") << "Floating point division by zero" << "Floating point division by zero.";
+    QTest::newRow("period kept") << "Done." << "Done.";
+    QTest::newRow("slash (47): period added") << "path/" << "path/.";
+    QTest::newRow("digit: period added") << "code 7" << "code 7.";
+    QTest::newRow("comma (44): kept") << "so," << "so,";
+    QTest::newRow("hyphen (45): kept") << "dash -" << "dash -";
+    QTest::newRow("exclamation (33): kept") << "Stop!" << "Stop!";
+    QTest::newRow("blank (32): kept") << "trailing " << "trailing ";
+    QTest::newRow("Cyrillic letter: period added") << "Ошибка" << "Ошибка.";
+    QTest::newRow("empty stays empty") << "" << "";
+}
+
+void TestApplication::messageBox()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+
+    const QList<SeenBox> boxes = answerBoxes([&] { TApplication::instance()->ShowException(message); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, shown);
+    QCOMPARE(boxes[0].title, QStringLiteral("Квармель"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
+}
+
+// A failure escaping a bound handler is reported where the signal was
+// emitted; the emitter then goes on as if the handler had returned.
+void TestApplication::guardedHandlerFailureIsReportedAndDispatchGoesOn()
+{
+    Thrower thrower;
+    QObject::connect(&thrower, &Thrower::fired, &thrower, guarded(&thrower, &Thrower::fail));
+    QObject::connect(&thrower, &Thrower::fired, &thrower, guarded(&thrower, &Thrower::succeed));
+
+    bool emitReturned = false;
+    const QList<SeenBox> boxes = answerBoxes([&] {
+        Q_EMIT thrower.fired();
+        emitReturned = true;
+    });
+    QVERIFY(emitReturned);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Handler failed."));
+    QCOMPARE(thrower.calls, 1); // the next slot still ran
+}
+
+void TestApplication::guardedHandlerWithoutFailure()
+{
+    Thrower thrower;
+    QObject::connect(&thrower, &Thrower::fired, &thrower, guarded(&thrower, &Thrower::succeed));
+    const QList<SeenBox> boxes = answerBoxes([&] { Q_EMIT thrower.fired(); });
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(thrower.calls, 1);
+}
+
+void TestApplication::nonStandardException()
+{
+    Thrower thrower;
+    QObject::connect(&thrower, &Thrower::fired, &thrower, guarded(&thrower, &Thrower::failWithNonStandard));
+    const QList<SeenBox> boxes = answerBoxes([&] { Q_EMIT thrower.fired(); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Unknown exception."));
+}
+
+// The last safety net: an event handler of ours that throws.
+void TestApplication::eventHandlerFailureIsReported()
+{
+    Thrower thrower;
+    bool handled = true;
+    const QList<SeenBox> boxes = answerBoxes([&] {
+        QEvent event(QEvent::User);
+        handled = QCoreApplication::sendEvent(&thrower, &event);
+    });
+    QVERIFY(!handled);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Event handler failed."));
+}
+
+void TestApplication::grabsAndPopupsAreCancelled()
+{
+    QWidget window;
+    window.resize(200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("item"));
+    menu.popup(window.mapToGlobal(QPoint(10, 10)));
+    QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+
+    QWidget grabber(&window);
+    grabber.show();
+    grabber.grabMouse();
+    grabber.grabKeyboard();
+    QCOMPARE(QWidget::mouseGrabber(), &grabber);
+
+    bool popupOpenWhileBoxShown = true;
+    QWidget *mouseGrabberWhileBoxShown = &grabber;
+    QWidget *keyboardGrabberWhileBoxShown = &grabber;
+    QTimer::singleShot(0, [&] {
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+        popupOpenWhileBoxShown = menu.isVisible();
+        mouseGrabberWhileBoxShown = QWidget::mouseGrabber();
+        keyboardGrabberWhileBoxShown = QWidget::keyboardGrabber();
+    });
+    const QList<SeenBox> boxes = answerBoxes([] { TApplication::instance()->ShowException(QStringLiteral("x")); });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(!popupOpenWhileBoxShown);
+    QCOMPARE(mouseGrabberWhileBoxShown, nullptr);
+    QCOMPARE(keyboardGrabberWhileBoxShown, nullptr);
+}
+
+TOLVIK_TEST_MAIN(TestApplication)
+#include "tst_application.moc"

@@ -1,0 +1,389 @@
+// The About and reference dialogs, shown modally and driven by real events.
+
+#include "support/test_main.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Shows `dialog` modally, runs `actions` once it is the active modal window,
+// and tells whether the actions closed it. A dialog left open is closed
+// with its OK button afterwards, so the test goes on.
+bool execClosedBy(QDialog &dialog, const std::function<void()> &actions)
+{
+    bool closedByActions = false;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog && dialog.isActiveWindow(); }))
+            qFatal("the dialog did not become the active modal window");
+        actions();
+        QTest::qWait(20);
+        closedByActions = !dialog.isVisible();
+        if (!closedByActions)
+            dialog.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    });
+    dialog.exec();
+    return closedByActions;
+}
+
+std::unique_ptr<QDialog> makeDialog(const QString &name)
+{
+    if (name == QLatin1String("TForm2"))
+        return std::make_unique<TForm2>();
+    return std::make_unique<TForm3>();
+}
+
+QStringList lines(const QString &text)
+{
+    return text.split(u'\n');
+}
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void window_data();
+    void window();
+    void layout_data();
+    void layout();
+    void aboutContent();
+    void aboutAddressClick();
+    void referenceTextShape();
+    void referenceTextFitsWithoutScrolling();
+    void referenceTextCanBeCopied();
+    void closing_data();
+    void closing();
+    void keysThatDoNotClose_data();
+    void keysThatDoNotClose();
+    void focusMemory_data();
+    void focusMemory();
+};
+
+void TestDialogs::window_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("About") << "TForm2" << "О программе..." << QRect(556, 417, 261, 157);
+    QTest::newRow("reference") << "TForm3" << "Дополнительная информация" << QRect(318, 241, 425, 332);
+}
+
+void TestDialogs::window()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, title);
+    QFETCH(QRect, geometry);
+
+    const auto dialog = makeDialog(form);
+    QVERIFY(!dialog->isVisible()); // created hidden
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(QRect(dialog->pos(), dialog->size()), geometry);
+    QCOMPARE(dialog->minimumSize(), geometry.size());
+    QCOMPARE(dialog->maximumSize(), geometry.size());
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(dialog->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey()); // no icon of its own
+
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Button1"));
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(!ok->autoDefault());
+    QVERIFY(!ok->isDefault());
+}
+
+void TestDialogs::layout_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("About Image1") << "TForm2" << "Image1" << QRect(16, 16, 32, 32);
+    QTest::newRow("About Memo1") << "TForm2" << "Memo1" << QRect(72, 16, 145, 81);
+    QTest::newRow("About Label1") << "TForm2" << "Label1" << QRect(72, 104, 176, 13);
+    QTest::newRow("About Button1") << "TForm2" << "Button1" << QRect(184, 128, 75, 25);
+    QTest::newRow("reference RichEdit1") << "TForm3" << "RichEdit1" << QRect(0, 0, 425, 281);
+    QTest::newRow("reference Button1") << "TForm3" << "Button1" << QRect(176, 296, 75, 25);
+}
+
+void TestDialogs::layout()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+
+    const auto dialog = makeDialog(form);
+    auto *widget = dialog->findChild<QWidget *>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->parentWidget(), dialog.get());
+}
+
+void TestDialogs::aboutContent()
+{
+    TForm2 about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    // The image is the program's icon, from the same resource.
+    const auto *image = about.findChild<QLabel *>(QStringLiteral("Image1"));
+    QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/tolvik.xpm")).convertToFormat(QImage::Format_ARGB32));
+
+    auto *memo = about.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    const QStringList memoLines = lines(memo->toPlainText());
+    QCOMPARE(memoLines.size(), 6);
+    QCOMPARE(memoLines[0], QStringLiteral("Программа для расчёта "));
+    QCOMPARE(memoLines[1], QStringLiteral("продолжительности заряда "));
+    QCOMPARE(memoLines[2], QStringLiteral("аккумуляторов."));
+    QCOMPARE(memoLines[3], QString());
+    QVERIFY(!memoLines[4].trimmed().isEmpty());
+    QVERIFY(memoLines[5].contains(QLatin1String("2026")));
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->frameShape(), QFrame::NoFrame);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->viewport()->palette().color(memo->viewport()->backgroundRole()),
+             about.palette().color(QPalette::Button));
+
+    // All six lines visible, none wrapped.
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->lineCount(), 1);
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    QVERIFY(memo->cursorRect(end).bottom() < memo->viewport()->height());
+    QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+
+    const auto *address = about.findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(QRegularExpression(QStringLiteral("^http://[a-z0-9.-]+\\.example\\.org/doc/tolvik/$"))
+                .match(address->text())
+                .hasMatch());
+    QVERIFY(address->fontMetrics().horizontalAdvance(address->text()) <= address->width());
+    QVERIFY(address->font().underline());
+    QCOMPARE(address->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(address->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// A click on the address changes nothing in the dialog; the address goes to
+// the clipboard.
+void TestDialogs::aboutAddressClick()
+{
+    TForm2 about;
+    QGuiApplication::clipboard()->clear();
+    auto *address = about.findChild<QLabel *>(QStringLiteral("Label1"));
+    const bool closed = execClosedBy(about, [&] {
+        QTest::mouseClick(address, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), about.findChild<QWidget *>(QStringLiteral("Button1")));
+    });
+    QVERIFY(!closed);
+    QCOMPARE(QGuiApplication::clipboard()->text(), address->text());
+}
+
+// The reference text's shape: two paragraphs in 21 hard lines of at most 76
+// characters, each paragraph's first line indented by eight blanks, every
+// line but a paragraph's last ending with a blank.
+void TestDialogs::referenceTextShape()
+{
+    QFile file(QStringLiteral(":/reference.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.endsWith(u'\n'));
+    const QStringList textLines = lines(text.chopped(1));
+    QCOMPARE(textLines.size(), 21);
+
+    const QString indent(8, u' ');
+    int paragraphs = 0;
+    for (qsizetype i = 0; i < textLines.size(); ++i) {
+        const QString &line = textLines[i];
+        QVERIFY2(line.size() <= 76, qPrintable(line));
+        const bool startsParagraph = line.startsWith(indent);
+        if (startsParagraph) {
+            ++paragraphs;
+            QVERIFY(line.at(8) != u' ');
+        } else {
+            QVERIFY2(!line.startsWith(u' '), qPrintable(line));
+        }
+        const bool lastOfParagraph = i + 1 == textLines.size() || textLines[i + 1].startsWith(indent);
+        QVERIFY2(line.endsWith(u' ') != lastOfParagraph, qPrintable(line));
+        QVERIFY(!line.endsWith(QLatin1String("  ")));
+        for (const QChar c : line)
+            QVERIFY(c.isPrint());
+    }
+    QVERIFY(textLines[0].startsWith(indent));
+    QCOMPARE(paragraphs, 2);
+
+    TForm3 reference;
+    QCOMPARE(reference.findChild<QTextEdit *>(QStringLiteral("RichEdit1"))->toPlainText(), text.chopped(1));
+}
+
+void TestDialogs::referenceTextFitsWithoutScrolling()
+{
+    TForm3 reference;
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    auto *rich = reference.findChild<QTextEdit *>(QStringLiteral("RichEdit1"));
+    QVERIFY(rich->isReadOnly());
+    QCOMPARE(rich->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(rich->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(rich->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(rich->frameShadow(), QFrame::Sunken);
+
+    for (QTextBlock block = rich->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    QVERIFY(rich->document()->documentLayout()->documentSize().height() <= rich->viewport()->height());
+    QCOMPARE(rich->verticalScrollBar()->maximum(), 0);
+}
+
+void TestDialogs::referenceTextCanBeCopied()
+{
+    TForm3 reference;
+    QGuiApplication::clipboard()->clear();
+    auto *rich = reference.findChild<QTextEdit *>(QStringLiteral("RichEdit1"));
+    const bool closed = execClosedBy(reference, [&] {
+        QTest::mouseClick(rich, Qt::LeftButton, {}, QPoint(40, 10));
+        QCOMPARE(QApplication::focusWidget(), rich);
+        QTest::keyClick(rich, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(rich, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClicks(rich, QStringLiteral("xyz"));
+    });
+    QVERIFY(!closed);
+    QCOMPARE(QGuiApplication::clipboard()->text(), rich->toPlainText());
+    QVERIFY(!rich->toPlainText().contains(QLatin1String("xyz")));
+}
+
+void TestDialogs::closing_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("how");
+
+    for (const char *form : {"TForm2", "TForm3"}) {
+        for (const char *how : {"click OK", "Enter on OK", "keypad Enter on OK", "Space on OK", "close box"})
+            QTest::addRow("%s, %s", form, how) << form << how;
+    }
+}
+
+void TestDialogs::closing()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, how);
+
+    const auto dialog = makeDialog(form);
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Button1"));
+    const bool closed = execClosedBy(*dialog, [&] {
+        QCOMPARE(QApplication::focusWidget(), ok); // the first opening focuses OK
+        if (how == QLatin1String("click OK"))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (how == QLatin1String("Enter on OK"))
+            QTest::keyClick(ok, Qt::Key_Return);
+        else if (how == QLatin1String("keypad Enter on OK"))
+            QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (how == QLatin1String("Space on OK"))
+            QTest::keyClick(ok, Qt::Key_Space);
+        else
+            dialog->windowHandle()->close(); // what the window manager's close request does
+    });
+    QVERIFY(closed);
+}
+
+// No default or cancel button: Escape anywhere, and Enter outside OK, leave
+// the dialog open.
+void TestDialogs::keysThatDoNotClose_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("About, Escape on OK") << "TForm2" << "Button1" << int(Qt::Key_Escape);
+    QTest::newRow("About, Escape in the memo") << "TForm2" << "Memo1" << int(Qt::Key_Escape);
+    QTest::newRow("About, Enter in the memo") << "TForm2" << "Memo1" << int(Qt::Key_Return);
+    QTest::newRow("About, keypad Enter in the memo") << "TForm2" << "Memo1" << int(Qt::Key_Enter);
+    QTest::newRow("reference, Escape on OK") << "TForm3" << "Button1" << int(Qt::Key_Escape);
+    QTest::newRow("reference, Escape in the text") << "TForm3" << "RichEdit1" << int(Qt::Key_Escape);
+    QTest::newRow("reference, Enter in the text") << "TForm3" << "RichEdit1" << int(Qt::Key_Return);
+    QTest::newRow("reference, keypad Enter in the text") << "TForm3" << "RichEdit1" << int(Qt::Key_Enter);
+}
+
+void TestDialogs::keysThatDoNotClose()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, target);
+    QFETCH(int, key);
+
+    const auto dialog = makeDialog(form);
+    auto *widget = dialog->findChild<QWidget *>(target);
+    const QString textBefore = widget->property("plainText").toString();
+    const bool closed = execClosedBy(*dialog, [&] {
+        if (target != QLatin1String("Button1"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // OK -> the text
+        QCOMPARE(QApplication::focusWidget(), widget);
+        QTest::keyClick(widget, Qt::Key(key));
+    });
+    QVERIFY(!closed);
+    QCOMPARE(widget->property("plainText").toString(), textBefore);
+}
+
+// First opening: focus on OK. Later openings: the control that had the focus
+// when the dialog was last closed.
+void TestDialogs::focusMemory_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("About") << "TForm2" << "Memo1";
+    QTest::newRow("reference") << "TForm3" << "RichEdit1";
+}
+
+void TestDialogs::focusMemory()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, text);
+
+    const auto dialog = makeDialog(form);
+    QWidget *ok = dialog->findChild<QWidget *>(QStringLiteral("Button1"));
+    QWidget *textControl = dialog->findChild<QWidget *>(text);
+    QWidget *focusAtOpening = nullptr;
+
+    QVERIFY(execClosedBy(*dialog, [&] {
+        focusAtOpening = QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), textControl);
+        dialog->windowHandle()->close();
+    }));
+    QCOMPARE(focusAtOpening, ok);
+
+    QVERIFY(execClosedBy(*dialog, [&] {
+        focusAtOpening = QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Return);
+    }));
+    QCOMPARE(focusAtOpening, textControl);
+
+    QVERIFY(execClosedBy(*dialog, [&] {
+        focusAtOpening = QApplication::focusWidget();
+        QTest::keyClick(ok, Qt::Key_Space);
+    }));
+    QCOMPARE(focusAtOpening, ok);
+}
+
+TOLVIK_TEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
