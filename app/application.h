@@ -27,8 +27,7 @@ public:
     // Creates a form, hidden, into `form`, and owns it until the application
     // ends, when it is destroyed and `form` reset. The first form created is
     // the main window.
-    template <class Form>
-    void CreateForm(Form *&form)
+    template <class Form> void CreateForm(Form *&form)
     {
         auto created = std::make_unique<Form>();
         form = created.get();
@@ -52,7 +51,8 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    struct OwnedForm {
+    struct OwnedForm
+    {
         std::unique_ptr<QWidget> widget;
         std::function<void()> forget;
     };

@@ -7,8 +7,7 @@
 
 #include "app/application.h"
 
-template <class Object, class Form>
-auto guarded(Object *object, void (Form::*handler)())
+template <class Object, class Form> auto guarded(Object *object, void (Form::*handler)())
 {
     return [object, handler] {
         try {

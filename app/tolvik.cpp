@@ -5,12 +5,14 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/controls.h"
 
 int main(int argc, char *argv[])
 {
     // The calculation rounds and detects its faults in software, so there is
     // no floating-point control word to load before the first window.
     TApplication Application(argc, argv);
+    installControlsAccessibility();
     Application.setTitle(QStringLiteral("Квармель"));
     Application.CreateForm(Form1); // the first form is the main window
     Application.CreateForm(Form2);

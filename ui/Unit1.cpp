@@ -10,7 +10,7 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
-    setFormBorder(*this, FormBorder::Single);
+    prepareForm(*this, FormBorder::Single);
     bindEvents();
 }
 

@@ -10,7 +10,7 @@ TForm2 *Form2 = nullptr;
 TForm2::TForm2(QWidget *parent) : TDialog(parent)
 {
     ui.setupUi(this);
-    setFormBorder(*this, FormBorder::Dialog);
+    prepareForm(*this, FormBorder::Dialog);
     bindEvents();
 }
 

@@ -25,7 +25,7 @@ TForm3::TForm3(QWidget *parent) : TDialog(parent)
 {
     ui.setupUi(this);
     ui.RichEdit1->setPlainText(referenceText());
-    setFormBorder(*this, FormBorder::Dialog);
+    prepareForm(*this, FormBorder::Dialog);
     bindEvents();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,7 +40,42 @@ QWidget *siblingInFocusChain(QWidget &widget, bool forward)
     return nullptr;
 }
 
+// A link label with a press action.
+class LinkLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkLabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            label()->click();
+    }
+
+private:
+    TLabel *label() const { return static_cast<TLabel *>(widget()); }
+};
+
+QAccessibleInterface *controlsAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TLabel"))
+        return new LinkLabelAccessible(static_cast<TLabel *>(object));
+    return nullptr;
+}
+
 } // namespace
+
+void installControlsAccessibility()
+{
+    QAccessible::installFactory(controlsAccessibleFactory);
+}
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -138,10 +174,16 @@ void TDialog::hideEvent(QHideEvent *event)
         m_previousActive->activateWindow();
 }
 
-void setFormBorder(QWidget &form, FormBorder border)
+void prepareForm(QWidget &form, FormBorder border)
 {
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint;
+    const QList<QLabel *> labels = form.findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (QWidget *buddy = label->buddy(); buddy != nullptr && buddy->accessibleName().isEmpty())
+            buddy->setAccessibleName(label->text());
+    }
+
+    Qt::WindowFlags flags =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (border == FormBorder::Single)
         flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
     else

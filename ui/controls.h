@@ -27,13 +27,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-// A label that tells of left-button clicks.
+// A label that tells of left-button clicks: a link, to assistive technology
+// too, where it can be pressed.
 class TLabel : public QLabel
 {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
+
+    void click() { Q_EMIT clicked(); }
 
 Q_SIGNALS:
     void clicked();
@@ -110,12 +113,17 @@ private:
     QPointer<QWidget> m_previousActive;
 };
 
+// Makes the controls above known to assistive technology (once, at start-up).
+void installControlsAccessibility();
+
 enum class FormBorder {
     Single, // fixed size; system menu, minimise and close boxes
     Dialog, // fixed size; system menu and close box
 };
 
 // Gives a top-level form its border and fixes its size to the size of its form
-// definition. The form's screen position comes from its dynamic properties
-// "Left" and "Top". Call before the form is first shown.
-void setFormBorder(QWidget &form, FormBorder border);
+// definition; the form's screen position comes from its dynamic properties
+// "Left" and "Top". A control that is a label's buddy gets the label's text as
+// its accessible name, wherever the two sit in the form. Call once the form is
+// set up, before it is first shown.
+void prepareForm(QWidget &form, FormBorder border);

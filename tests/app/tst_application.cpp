@@ -6,8 +6,8 @@
 #include "support/test_main.h"
 
 #include <QMenu>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -57,16 +57,26 @@ void TestApplication::messageBox_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("letter: period added") << "Floating point division by zero" << "Floating point division by zero.";
-    QTest::newRow("period kept") << "Done." << "Done.";
-    QTest::newRow("slash (47): period added") << "path/" << "path/.";
-    QTest::newRow("digit: period added") << "code 7" << "code 7.";
-    QTest::newRow("comma (44): kept") << "so," << "so,";
-    QTest::newRow("hyphen (45): kept") << "dash -" << "dash -";
-    QTest::newRow("exclamation (33): kept") << "Stop!" << "Stop!";
-    QTest::newRow("blank (32): kept") << "trailing " << "trailing ";
-    QTest::newRow("Cyrillic letter: period added") << "Ошибка" << "Ошибка.";
-    QTest::newRow("empty stays empty") << "" << "";
+    QTest::newRow("letter: period added") << "Floating point division by zero"
+                                          << "Floating point division by zero.";
+    QTest::newRow("period kept") << "Done."
+                                 << "Done.";
+    QTest::newRow("slash (47): period added") << "path/"
+                                              << "path/.";
+    QTest::newRow("digit: period added") << "code 7"
+                                         << "code 7.";
+    QTest::newRow("comma (44): kept") << "so,"
+                                      << "so,";
+    QTest::newRow("hyphen (45): kept") << "dash -"
+                                       << "dash -";
+    QTest::newRow("exclamation (33): kept") << "Stop!"
+                                            << "Stop!";
+    QTest::newRow("blank (32): kept") << "trailing "
+                                      << "trailing ";
+    QTest::newRow("Cyrillic letter: period added") << "Ошибка"
+                                                   << "Ошибка.";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
 }
 
 void TestApplication::messageBox()

@@ -12,7 +12,8 @@
 
 #include <functional>
 
-struct SeenBox {
+struct SeenBox
+{
     QString text;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -82,8 +82,10 @@ void TestDialogs::window_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("About") << "TForm2" << "О программе..." << QRect(556, 417, 261, 157);
-    QTest::newRow("reference") << "TForm3" << "Дополнительная информация" << QRect(318, 241, 425, 332);
+    QTest::newRow("About") << "TForm2"
+                           << "О программе..." << QRect(556, 417, 261, 157);
+    QTest::newRow("reference") << "TForm3"
+                               << "Дополнительная информация" << QRect(318, 241, 425, 332);
 }
 
 void TestDialogs::window()
@@ -119,12 +121,18 @@ void TestDialogs::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("About Image1") << "TForm2" << "Image1" << QRect(16, 16, 32, 32);
-    QTest::newRow("About Memo1") << "TForm2" << "Memo1" << QRect(72, 16, 145, 81);
-    QTest::newRow("About Label1") << "TForm2" << "Label1" << QRect(72, 104, 176, 13);
-    QTest::newRow("About Button1") << "TForm2" << "Button1" << QRect(184, 128, 75, 25);
-    QTest::newRow("reference RichEdit1") << "TForm3" << "RichEdit1" << QRect(0, 0, 425, 281);
-    QTest::newRow("reference Button1") << "TForm3" << "Button1" << QRect(176, 296, 75, 25);
+    QTest::newRow("About Image1") << "TForm2"
+                                  << "Image1" << QRect(16, 16, 32, 32);
+    QTest::newRow("About Memo1") << "TForm2"
+                                 << "Memo1" << QRect(72, 16, 145, 81);
+    QTest::newRow("About Label1") << "TForm2"
+                                  << "Label1" << QRect(72, 104, 176, 13);
+    QTest::newRow("About Button1") << "TForm2"
+                                   << "Button1" << QRect(184, 128, 75, 25);
+    QTest::newRow("reference RichEdit1") << "TForm3"
+                                         << "RichEdit1" << QRect(0, 0, 425, 281);
+    QTest::newRow("reference Button1") << "TForm3"
+                                       << "Button1" << QRect(176, 296, 75, 25);
 }
 
 void TestDialogs::layout()
@@ -313,14 +321,22 @@ void TestDialogs::keysThatDoNotClose_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("key");
 
-    QTest::newRow("About, Escape on OK") << "TForm2" << "Button1" << int(Qt::Key_Escape);
-    QTest::newRow("About, Escape in the memo") << "TForm2" << "Memo1" << int(Qt::Key_Escape);
-    QTest::newRow("About, Enter in the memo") << "TForm2" << "Memo1" << int(Qt::Key_Return);
-    QTest::newRow("About, keypad Enter in the memo") << "TForm2" << "Memo1" << int(Qt::Key_Enter);
-    QTest::newRow("reference, Escape on OK") << "TForm3" << "Button1" << int(Qt::Key_Escape);
-    QTest::newRow("reference, Escape in the text") << "TForm3" << "RichEdit1" << int(Qt::Key_Escape);
-    QTest::newRow("reference, Enter in the text") << "TForm3" << "RichEdit1" << int(Qt::Key_Return);
-    QTest::newRow("reference, keypad Enter in the text") << "TForm3" << "RichEdit1" << int(Qt::Key_Enter);
+    QTest::newRow("About, Escape on OK") << "TForm2"
+                                         << "Button1" << int(Qt::Key_Escape);
+    QTest::newRow("About, Escape in the memo") << "TForm2"
+                                               << "Memo1" << int(Qt::Key_Escape);
+    QTest::newRow("About, Enter in the memo") << "TForm2"
+                                              << "Memo1" << int(Qt::Key_Return);
+    QTest::newRow("About, keypad Enter in the memo") << "TForm2"
+                                                     << "Memo1" << int(Qt::Key_Enter);
+    QTest::newRow("reference, Escape on OK") << "TForm3"
+                                             << "Button1" << int(Qt::Key_Escape);
+    QTest::newRow("reference, Escape in the text") << "TForm3"
+                                                   << "RichEdit1" << int(Qt::Key_Escape);
+    QTest::newRow("reference, Enter in the text") << "TForm3"
+                                                  << "RichEdit1" << int(Qt::Key_Return);
+    QTest::newRow("reference, keypad Enter in the text") << "TForm3"
+                                                         << "RichEdit1" << int(Qt::Key_Enter);
 }
 
 void TestDialogs::keysThatDoNotClose()
@@ -348,8 +364,10 @@ void TestDialogs::focusMemory_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("text");
-    QTest::newRow("About") << "TForm2" << "Memo1";
-    QTest::newRow("reference") << "TForm3" << "RichEdit1";
+    QTest::newRow("About") << "TForm2"
+                           << "Memo1";
+    QTest::newRow("reference") << "TForm3"
+                               << "RichEdit1";
 }
 
 void TestDialogs::focusMemory()

@@ -59,8 +59,7 @@ private Q_SLOTS:
     void linkLabelsOpenDialogsModally();
 
 private:
-    template <class T = QWidget>
-    T *control(const char *name) const
+    template <class T = QWidget> T *control(const char *name) const
     {
         T *widget = m_form->findChild<T *>(QLatin1String(name));
         if (widget == nullptr)
@@ -119,15 +118,24 @@ void TestMainWindow::layout_data()
     QTest::addColumn<QString>("parent");
 
     QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 124, 241) << QString() << "TForm1";
-    QTest::newRow("Label1") << "Label1" << QRect(16, 16, 80, 13) << "Ёмкость (mA*ч):" << "Panel1";
-    QTest::newRow("Edit1") << "Edit1" << QRect(17, 32, 90, 21) << "1000" << "TForm1";
-    QTest::newRow("Label2") << "Label2" << QRect(16, 64, 85, 13) << "Ток заряда (mA):" << "Panel1";
-    QTest::newRow("Edit2") << "Edit2" << QRect(17, 80, 90, 21) << "100" << "TForm1";
-    QTest::newRow("Label3") << "Label3" << QRect(16, 112, 89, 13) << "Время заряда (ч):" << "Panel1";
-    QTest::newRow("Edit3") << "Edit3" << QRect(17, 128, 90, 21) << "16" << "Panel1";
-    QTest::newRow("Label4") << "Label4" << QRect(25, 160, 77, 13) << "О программе..." << "Panel1";
-    QTest::newRow("Label5") << "Label5" << QRect(32, 176, 62, 13) << "Доп. инфо..." << "Panel1";
-    QTest::newRow("Button1") << "Button1" << QRect(24, 200, 75, 25) << "Выход" << "Panel1";
+    QTest::newRow("Label1") << "Label1" << QRect(16, 16, 80, 13) << "Ёмкость (mA*ч):"
+                            << "Panel1";
+    QTest::newRow("Edit1") << "Edit1" << QRect(17, 32, 90, 21) << "1000"
+                           << "TForm1";
+    QTest::newRow("Label2") << "Label2" << QRect(16, 64, 85, 13) << "Ток заряда (mA):"
+                            << "Panel1";
+    QTest::newRow("Edit2") << "Edit2" << QRect(17, 80, 90, 21) << "100"
+                           << "TForm1";
+    QTest::newRow("Label3") << "Label3" << QRect(16, 112, 89, 13) << "Время заряда (ч):"
+                            << "Panel1";
+    QTest::newRow("Edit3") << "Edit3" << QRect(17, 128, 90, 21) << "16"
+                           << "Panel1";
+    QTest::newRow("Label4") << "Label4" << QRect(25, 160, 77, 13) << "О программе..."
+                            << "Panel1";
+    QTest::newRow("Label5") << "Label5" << QRect(32, 176, 62, 13) << "Доп. инфо..."
+                            << "Panel1";
+    QTest::newRow("Button1") << "Button1" << QRect(24, 200, 75, 25) << "Выход"
+                             << "Panel1";
 }
 
 void TestMainWindow::layout()
@@ -217,25 +225,39 @@ void TestMainWindow::edits_data()
     const QKeyCombination undo(Qt::ControlModifier, Qt::Key_Z);
     const QKeyCombination redo(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 
-    QTest::newRow("capacity deleted") << "Edit1" << QString() << Keys{Qt::Key_Delete} << "" << "-";
-    QTest::newRow("current deleted") << "Edit2" << QString() << Keys{Qt::Key_Backspace} << "" << "-";
+    QTest::newRow("capacity deleted") << "Edit1" << QString() << Keys{Qt::Key_Delete} << ""
+                                      << "-";
+    QTest::newRow("current deleted") << "Edit2" << QString() << Keys{Qt::Key_Backspace} << ""
+                                     << "-";
     QTest::newRow("backspace at the end") << "Edit1" << QString() << Keys{Qt::Key_End, Qt::Key_Backspace} << "100"
                                           << " 1.06";
     QTest::newRow("delete at the start") << "Edit1" << QString() << Keys{Qt::Key_Home, Qt::Key_Delete} << "000"
                                          << " 0.00";
-    QTest::newRow("paste replaces selection") << "Edit2" << "250" << Keys{paste} << "250" << " 4.96";
-    QTest::newRow("paste hex") << "Edit1" << "$3E8" << Keys{paste} << "$3E8" << "16.00";
-    QTest::newRow("paste with leading blank") << "Edit1" << " 2300" << Keys{paste} << " 2300" << "54.74";
-    QTest::newRow("paste fraction") << "Edit2" << "1.5" << Keys{paste} << "1.5" << "-";
-    QTest::newRow("paste non-ASCII digits") << "Edit2" << "١٠٠" << Keys{paste} << "١٠٠" << "-";
+    QTest::newRow("paste replaces selection") << "Edit2"
+                                              << "250" << Keys{paste} << "250"
+                                              << " 4.96";
+    QTest::newRow("paste hex") << "Edit1"
+                               << "$3E8" << Keys{paste} << "$3E8"
+                               << "16.00";
+    QTest::newRow("paste with leading blank") << "Edit1"
+                                              << " 2300" << Keys{paste} << " 2300"
+                                              << "54.74";
+    QTest::newRow("paste fraction") << "Edit2"
+                                    << "1.5" << Keys{paste} << "1.5"
+                                    << "-";
+    QTest::newRow("paste non-ASCII digits") << "Edit2"
+                                            << "١٠٠" << Keys{paste} << "١٠٠"
+                                            << "-";
     QTest::newRow("cut all") << "Edit1" << QString() << Keys{QKeyCombination(Qt::ControlModifier, Qt::Key_X)} << ""
                              << "-";
-    QTest::newRow("type then undo") << "Edit2" << QString() << Keys{Qt::Key_End, Qt::Key_0, undo} << "100" << "16.00";
+    QTest::newRow("type then undo") << "Edit2" << QString() << Keys{Qt::Key_End, Qt::Key_0, undo} << "100"
+                                    << "16.00";
     QTest::newRow("undo then redo") << "Edit2" << QString() << Keys{Qt::Key_End, Qt::Key_0, undo, redo} << "1000"
                                     << " 1.06";
     QTest::newRow("negative capacity") << "Edit1" << QString() << Keys{Qt::Key_Home, Qt::Key_Minus} << "-1000"
                                        << "-4.00";
-    QTest::newRow("trailing blank") << "Edit1" << QString() << Keys{Qt::Key_End, Qt::Key_Space} << "1000 " << "-";
+    QTest::newRow("trailing blank") << "Edit1" << QString() << Keys{Qt::Key_End, Qt::Key_Space} << "1000 "
+                                    << "-";
 }
 
 void TestMainWindow::edits()
@@ -491,8 +513,10 @@ void TestMainWindow::linkLabelsOpenDialogsModally_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("dialogTitle");
-    QTest::newRow("About") << "Label4" << "О программе...";
-    QTest::newRow("reference notes") << "Label5" << "Дополнительная информация";
+    QTest::newRow("About") << "Label4"
+                           << "О программе...";
+    QTest::newRow("reference notes") << "Label5"
+                                     << "Дополнительная информация";
 }
 
 // A click on a link label shows its dialog modally: the main window takes no
