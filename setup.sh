@@ -21,6 +21,7 @@ packages=(
     libboost-dev                                # Boost.Multiprecision (header-only)
     libbenchmark-dev                            # Google Benchmark for bench/
     fonts-freefont-ttf                          # FreeSans, the forms' font on Linux
+    clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
     xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
 )
 
@@ -41,5 +42,15 @@ cmake --build --preset default
 
 case "$mode" in
 run) exec build/app/tolvik ;;
-test) ctest --preset default ;;
+test)
+    ctest --preset default
+    # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake --preset sanitize >/dev/null
+    cmake --build --preset sanitize
+    ctest --preset sanitize
+    # A bounded fuzzing run of the calculation core.
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz
+    tests/fuzz/run.sh 20
+    ;;
 esac

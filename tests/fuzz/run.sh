@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs each fuzz target of the "fuzz" preset for a while, starting from its
+# seeds. New inputs go to a scratch folder; a finding stops the run with the
+# crashing input saved in the current folder.
+# usage: tests/fuzz/run.sh [SECONDS_PER_TARGET]   (default 20)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$here/../../build-fuzz/tests/fuzz
+seconds=${1:-20}
+
+for target in fuzz_read_integer fuzz_write_fixed fuzz_charge_time; do
+    corpus=$(mktemp -d)
+    "$build/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
+        "$corpus" "$here/seeds/$target" 2>&1 | grep -E '^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+== ERROR|SUMMARY)|Done [0-9]+ runs' |
+        sed "s/^/$target: /"
+    status=${PIPESTATUS[0]}
+    rm -rf "$corpus"
+    [ "$status" -eq 0 ] || exit "$status"
+done
