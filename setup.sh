@@ -22,6 +22,7 @@ packages=(
     libbenchmark-dev                            # Google Benchmark for bench/
     fonts-freefont-ttf                          # FreeSans, the forms' font on Linux
     clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
+    dpkg-dev desktop-file-utils appstream       # the Debian package and its checks
     xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
 )
 

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a temporary root and checks its
+# files: the desktop entry and metainfo validate, the icons have their sizes,
+# and the packaged program starts.
+# usage: tst_package.sh BUILD_DIR
+set -uo pipefail
+
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failures=0
+passes=0
+check() { # check DESCRIPTION COMMAND...
+    local description=$1
+    shift
+    if "$@" >/tmp/tst_package.$$ 2>&1; then
+        passes=$((passes + 1))
+        echo "PASS   : $description"
+    else
+        failures=$((failures + 1))
+        echo "FAIL!  : $description"
+        sed 's/^/    /' /tmp/tst_package.$$
+    fi
+}
+png_size() { # width x height from the PNG header
+    od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'
+}
+
+(cd "$build" && cpack -G DEB >/dev/null 2>&1) || {
+    echo "FAIL!  : cpack"
+    exit 1
+}
+deb=$(ls -t "$build"/tolvik_*.deb | head -1)
+dpkg-deb -x "$deb" "$root"
+
+id=org.example.Tolvik
+check "the program is installed" test -x "$root/usr/bin/tolvik"
+check "desktop entry validates" desktop-file-validate "$root/usr/share/applications/$id.desktop"
+check "metainfo validates" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+check "desktop entry names the icon" grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop"
+check "metainfo launches the desktop entry" grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$root/usr/share/metainfo/$id.metainfo.xml"
+check "metainfo id" grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml"
+for size in 32 64 128 256; do
+    check "icon ${size}x$size" test "$(png_size "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png")" = "${size}x$size"
+done
+check "scalable icon" grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
+check "depends on Qt Widgets" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
+check "depends on the forms' font" sh -c "dpkg-deb -f '$deb' Depends | grep -q fonts-freefont-ttf"
+# The packaged program starts and keeps running until stopped.
+check "the packaged program starts" sh -c "QT_QPA_PLATFORM=offscreen timeout 2 '$root/usr/bin/tolvik'; test \$? -eq 124"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,91 @@
+// Hostile texts pasted into the input fields: huge, with control characters,
+// NUL, non-ASCII digits and direction marks. Each gives "-" or the right
+// number, and the window goes on working.
+
+#include "support/modal_boxes.h"
+#include "support/test_main.h"
+#include "ui/Unit1.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTest>
+
+class TestBadInput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void paste_data();
+    void paste();
+
+private:
+    QLineEdit *edit(const char *name) const { return m_form->findChild<QLineEdit *>(QLatin1String(name)); }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestBadInput::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestBadInput::cleanup()
+{
+    m_form.reset();
+}
+
+void TestBadInput::paste_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+
+    constexpr int tenMegabytes = 10 * 1000 * 1000;
+    QTest::newRow("10 MB of zeros, then 250, as the current")
+        << "Edit2" << QString(tenMegabytes, u'0') + QStringLiteral("250") << " 4.96";
+    QTest::newRow("10 MB of blanks, then 2300, as the capacity")
+        << "Edit1" << QString(tenMegabytes, u' ') + QStringLiteral("2300") << "54.74";
+    QTest::newRow("10 MB of letters as the capacity") << "Edit1" << QString(tenMegabytes, u'x') << "-";
+    QTest::newRow("10 MB of nines as the current") << "Edit2" << QString(tenMegabytes, u'9') << "-";
+    QTest::newRow("control character") << "Edit2" << QStringLiteral("25\x01") << "-";
+    QTest::newRow("escape sequence") << "Edit1" << QStringLiteral("\x1b[2J1000") << "-";
+    QTest::newRow("NUL inside") << "Edit2" << QString::fromUtf16(u"2\u00005", 3) << "-";
+    QTest::newRow("NUL at the end") << "Edit2" << QString::fromUtf16(u"25\u0000", 3) << "-";
+    QTest::newRow("Arabic-Indic digits") << "Edit2" << QStringLiteral("٢٥٠") << "-";
+    QTest::newRow("full-width digits") << "Edit1" << QStringLiteral("１０００") << "-";
+    QTest::newRow("right-to-left mark first") << "Edit2" << QStringLiteral("\u200F250") << "-";
+    QTest::newRow("right-to-left override inside") << "Edit2" << QStringLiteral("2\u202E50") << "-";
+    QTest::newRow("non-breaking space first") << "Edit1" << QStringLiteral("\u00A01000") << "-";
+    QTest::newRow("lone surrogate") << "Edit2" << QString(QChar(0xD800)) << "-";
+    QTest::newRow("line break") << "Edit2" << QStringLiteral("250\n") << "-";
+}
+
+void TestBadInput::paste()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+
+    QLineEdit *target = edit(field.toLatin1().constData());
+    QGuiApplication::clipboard()->setText(text);
+    QTest::mouseClick(target, Qt::LeftButton);
+    QElapsedTimer timer;
+    timer.start();
+    const QList<SeenBox> boxes = answerBoxes([&] { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); });
+    qDebug("paste of %lld characters: %lld ms", static_cast<long long>(text.size()), timer.elapsed());
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(edit("Edit3")->text(), result);
+
+    // The window goes on working: a fresh number computes as usual.
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClicks(target, field == QLatin1String("Edit1") ? QStringLiteral("1000") : QStringLiteral("250"));
+    QCOMPARE(edit("Edit3")->text(),
+             field == QLatin1String("Edit1") ? QStringLiteral("16.00") : QStringLiteral(" 4.96"));
+}
+
+TOLVIK_TEST_MAIN(TestBadInput)
+#include "tst_bad_input.moc"

@@ -1,0 +1,145 @@
+// 100,000 keystrokes through the real main window: typing, deleting, pasting
+// valid and invalid numbers, and now and then a zero current whose message box
+// is answered. Memory must not grow past the first thousand keystrokes by
+// more than 1 MiB, and Qt must print no warning.
+//
+// QLineEdit keeps an unbounded undo history (some 36 bytes a keystroke here,
+// 3.6 MiB over the run); it is Qt's, not a leak, and setting a field's text
+// clears it. The test clears it every thousand keystrokes, so that what it
+// measures is the program's own memory.
+
+#include "calc/charge_time.h"
+#include "support/resident_memory.h"
+#include "support/test_main.h"
+#include "ui/Unit1.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        warnings.append(message);
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void hundredThousandKeystrokes();
+};
+
+void TestSoak::hundredThousandKeystrokes()
+{
+    if (residentBytes() < 0)
+        QSKIP("no reading of the resident memory on this platform");
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *capacity = form.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *current = form.findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    auto *result = form.findChild<QLineEdit *>(QStringLiteral("Edit3"));
+
+    // Answers every message box as soon as it shows.
+    int boxes = 0;
+    QTimer answer;
+    answer.setInterval(1);
+    connect(&answer, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start();
+
+    warnings.clear();
+    previousHandler = qInstallMessageHandler(recordWarnings);
+
+    // One keystroke, and the check that it did what the user saw: an edit
+    // shows the calculation's text, or a box and the previous text.
+    int keystrokes = 0;
+    const auto press = [&](QLineEdit *field, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QString textBefore = field->text();
+        const QString resultBefore = result->text();
+        const int boxesBefore = boxes;
+        QTest::keyClick(field, key, modifiers);
+        ++keystrokes;
+        if (field->text() == textBefore)
+            return;
+        try {
+            const std::string expected =
+                calc::chargeTimeText(capacity->text().toStdString(), current->text().toStdString());
+            QCOMPARE(result->text(), QString::fromStdString(expected));
+            QCOMPARE(boxes, boxesBefore);
+        } catch (const calc::ArithmeticFault &) {
+            QCOMPARE(result->text(), resultBefore);
+            QCOMPARE(boxes, boxesBefore + 1);
+        }
+    };
+
+    const QStringList pastes = {QStringLiteral("2300"), QStringLiteral("$3E8"), QStringLiteral(" 170"),
+                                QStringLiteral("1.5"),  QStringLiteral("abc"),  QStringLiteral("-")};
+    QRandomGenerator random(20261215);
+    constexpr int total = 100'000;
+    constexpr int baselineAt = 1'000;
+    long long baseline = -1;
+    int nextHistoryReset = 1000;
+    while (keystrokes < total) {
+        if (baseline < 0 && keystrokes >= baselineAt)
+            baseline = residentBytes();
+        QLineEdit *field = random.bounded(2) == 0 ? capacity : current;
+        const quint32 action = random.bounded(300);
+        if (action == 0) {
+            // A zero current, every few hundred keys.
+            press(current, Qt::Key_A, Qt::ControlModifier);
+            press(current, Qt::Key_0);
+        } else if (field->text().size() > 9) {
+            press(field, Qt::Key_A, Qt::ControlModifier);
+            press(field, Qt::Key_Delete);
+        } else if (action < 180) {
+            press(field, Qt::Key(Qt::Key_0 + random.bounded(10)));
+        } else if (action < 210) {
+            press(field, Qt::Key_Backspace);
+        } else if (action < 240) {
+            press(field, Qt::Key_Home);
+            press(field, Qt::Key_Delete);
+        } else {
+            QGuiApplication::clipboard()->setText(pastes[random.bounded(pastes.size())]);
+            press(field, Qt::Key_A, Qt::ControlModifier);
+            press(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        if (keystrokes >= nextHistoryReset) {
+            capacity->setText(capacity->text());
+            current->setText(current->text());
+            nextHistoryReset += 1000;
+        }
+    }
+    const long long final = residentBytes();
+    qInstallMessageHandler(previousHandler);
+
+    qDebug("resident memory after %d keystrokes: %.2f MiB; after %d: %.2f MiB; %d message boxes", baselineAt,
+           baseline / 1048576.0, keystrokes, final / 1048576.0, boxes);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    QVERIFY(boxes > 100);
+    QVERIFY(final - baseline <= 1024 * 1024);
+    QVERIFY(form.isVisible());
+}
+
+TOLVIK_TEST_MAIN(TestSoak)
+#include "tst_soak.moc"
