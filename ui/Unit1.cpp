@@ -4,12 +4,14 @@
 #include "calc/charge_time.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/program_icon.h"
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    setWindowIcon(programIcon());
     prepareForm(*this, FormBorder::Single);
     bindEvents();
 }

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "app/guarded.h"
+#include "ui/program_icon.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@ TForm2 *Form2 = nullptr;
 TForm2::TForm2(QWidget *parent) : TDialog(parent)
 {
     ui.setupUi(this);
+    ui.Image1->setPixmap(programIcon());
     prepareForm(*this, FormBorder::Dialog);
     bindEvents();
 }

@@ -134,6 +134,13 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
     document()->setDocumentMargin(TextMargin);
 }
 
+void TMemo::setFlat(bool flat)
+{
+    m_flat = flat;
+    setFrameShape(flat ? QFrame::NoFrame : QFrame::StyledPanel);
+    viewport()->setBackgroundRole(flat ? QPalette::Button : QPalette::Base);
+}
+
 TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
 {
     document()->setDocumentMargin(TextMargin);

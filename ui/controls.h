@@ -62,13 +62,21 @@ protected:
 
 // Multi-line text controls with the narrow inner margin of a classic edit
 // control instead of Qt's 4 px document margin, so that the dialogs' texts
-// fit their boxes.
+// fit their boxes. A flat memo reads as plain text on the form: no frame, and
+// the button-face colour behind the text.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
+    Q_PROPERTY(bool flat READ isFlat WRITE setFlat)
 
 public:
     explicit TMemo(QWidget *parent = nullptr);
+
+    bool isFlat() const { return m_flat; }
+    void setFlat(bool flat);
+
+private:
+    bool m_flat = false;
 };
 
 class TRichEdit : public QTextEdit

@@ -1,8 +1,10 @@
 // The About and reference dialogs, shown modally and driven by real events.
 
 #include "support/test_main.h"
+#include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/program_icon.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -154,10 +156,11 @@ void TestDialogs::aboutContent()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
-    // The image is the program's icon, from the same resource.
+    // The image is the program's icon, the main window's, from the same drawing.
     const auto *image = about.findChild<QLabel *>(QStringLiteral("Image1"));
-    QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(QStringLiteral(":/tolvik.xpm")).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(image->pixmap().size(), QSize(32, 32));
+    QCOMPARE(image->pixmap().toImage(), programIcon().toImage());
+    QCOMPARE(image->pixmap().toImage(), TForm1().windowIcon().pixmap(32, 32).toImage());
 
     auto *memo = about.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     const QStringList memoLines = lines(memo->toPlainText());

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Speed of the program, measured side by side with the toolkit's floor in one
+# X server (Xvfb, no window manager): start-up to mapped window and resident
+# memory (medians of interleaved runs), key event to result inside the program,
+# and the calculation core. Prints a table. Run by hand after ./setup.sh run or
+# test has built the project: bench/run.sh [RUNS] (default 20)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$here/../build
+
+if [ -z "${TOLVIK_BENCH_IN_X:-}" ]; then
+    export TOLVIK_BENCH_IN_X=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
+fi
+
+runs=${1:-20}
+export QT_QPA_PLATFORM=xcb
+cmake --build "$build" --target tolvik bench_floor keystroke_bench calc_bench >/dev/null
+fc-cache >/dev/null 2>&1 || true
+
+declare -A figure
+while read -r key value; do figure[$key]=$value; done < <(
+    "$here/startup.py" "$runs" floor="$build/bench/bench_floor" tolvik="$build/app/tolvik"
+    "$build/bench/keystroke_bench" 2>/dev/null
+)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+echo "| measure | floor (Qt Widgets) | tolvik | tolvik / floor | goal |"
+echo "|---|---|---|---|---|"
+echo "| start to mapped window, median of $runs (ms) | ${figure[floor_start_ms]} | ${figure[tolvik_start_ms]} | $(ratio "${figure[tolvik_start_ms]}" "${figure[floor_start_ms]}") | <= 1.10 |"
+echo "| resident memory when shown, median (MiB) | ${figure[floor_rss_mib]} | ${figure[tolvik_rss_mib]} | $(ratio "${figure[tolvik_rss_mib]}" "${figure[floor_rss_mib]}") | <= 1.10 |"
+echo "| key event to result, median of 10,000 (us) | | ${figure[keystroke_to_result_median_us]} | | < 50 |"
+echo "| key event to result, 99th percentile (us) | | ${figure[keystroke_to_result_p99_us]} | | < 1000 |"
+echo "| paste of 10 MB into a field, then its repaint (ms) | | ${figure[paste_10MB_ms]} + ${figure[paint_after_paste_10MB_ms]} | | |"
+echo
+"$build/bench/calc_bench" --benchmark_format=console 2>/dev/null | grep -E '^(chargeTime|readInteger)'
