@@ -15,16 +15,22 @@ run | test) ;;
     ;;
 esac
 
+# What building and running need; then what the tests and the tools need.
 packages=(
     cmake ninja-build g++                       # build tools
     qt6-base-dev qt6-qpa-plugins                # Qt 6 Widgets and QtTest, X11 platform plugin
     libboost-dev                                # Boost.Multiprecision (header-only)
     libbenchmark-dev                            # Google Benchmark for bench/
     fonts-freefont-ttf                          # FreeSans, the forms' font on Linux
-    clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
-    dpkg-dev desktop-file-utils appstream       # the Debian package and its checks
-    xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
 )
+if [ "$mode" = test ]; then
+    packages+=(
+        clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
+        dpkg-dev desktop-file-utils appstream       # the Debian package and its checks
+        xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
+        python3-xlib imagemagick                    # bench/run.sh and tools/screenshots.sh
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -37,6 +43,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# A warm fontconfig cache: a cold one costs the first start a third of a second.
+fc-cache >/dev/null 2>&1 || true
 
 cmake --preset default >/dev/null
 cmake --build --preset default
