@@ -137,7 +137,13 @@ void TestSoak::hundredThousandKeystrokes()
            baseline / 1048576.0, keystrokes, final / 1048576.0, boxes);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     QVERIFY(boxes > 100);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine on purpose: the
+    // figure says nothing about the program here.
+    qInfo("built with AddressSanitizer: memory growth not checked");
+#else
     QVERIFY(final - baseline <= 1024 * 1024);
+#endif
     QVERIFY(form.isVisible());
 }
 
