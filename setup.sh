@@ -26,7 +26,7 @@ packages=(
 if [ "$mode" = test ]; then
     packages+=(
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
-        dpkg-dev desktop-file-utils appstream       # the Debian package and its checks
+        dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
         xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
         python3-xlib imagemagick                    # bench/run.sh and tools/screenshots.sh
     )

@@ -4,6 +4,9 @@
 # usage: x_session.sh COMMAND [ARG...]
 set -euo pipefail
 
+# Window names are UTF-8: xdotool and xprop need a UTF-8 locale to match them.
+export LC_ALL=C.UTF-8
+
 if [ -z "${TOLVIK_IN_X_SESSION:-}" ]; then
     export TOLVIK_IN_X_SESSION=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
