@@ -10,10 +10,11 @@ seconds=${1:-20}
 
 for target in fuzz_read_integer fuzz_write_fixed fuzz_charge_time; do
     corpus=$(mktemp -d)
+    status=0
     "$build/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
-        "$corpus" "$here/seeds/$target" 2>&1 | grep -E '^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+== ERROR|SUMMARY)|Done [0-9]+ runs' |
-        sed "s/^/$target: /"
-    status=${PIPESTATUS[0]}
-    rm -rf "$corpus"
+        "$corpus" "$here/seeds/$target" >"$corpus.log" 2>&1 || status=$?
+    grep -E '^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+== ERROR|SUMMARY)|Done [0-9]+ runs' \
+        "$corpus.log" | sed "s/^/$target: /" || true
+    rm -rf "$corpus" "$corpus.log"
     [ "$status" -eq 0 ] || exit "$status"
 done
