@@ -20,8 +20,8 @@ public:
 
     static TApplication *instance() { return static_cast<TApplication *>(QCoreApplication::instance()); }
 
-    // The caption of the main window and of every message box.
-    QString Title() const { return m_title; }
+    // The application title: the caption of every message box it shows (the
+    // main window's form carries the same caption).
     void setTitle(const QString &title) { m_title = title; }
 
     // Creates a form, hidden, into `form`, and owns it until the application

@@ -7,7 +7,6 @@
 #include "ui/Unit1.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QTest>
 
 class TestBadInput : public QObject
@@ -73,10 +72,7 @@ void TestBadInput::paste()
     QLineEdit *target = edit(field.toLatin1().constData());
     QGuiApplication::clipboard()->setText(text);
     QTest::mouseClick(target, Qt::LeftButton);
-    QElapsedTimer timer;
-    timer.start();
     const QList<SeenBox> boxes = answerBoxes([&] { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); });
-    qDebug("paste of %lld characters: %lld ms", static_cast<long long>(text.size()), timer.elapsed());
     QVERIFY(boxes.isEmpty());
     QCOMPARE(edit("Edit3")->text(), result);
 
