@@ -20,11 +20,11 @@ packages=(
     cmake ninja-build g++                       # build tools
     qt6-base-dev qt6-qpa-plugins                # Qt 6 Widgets and QtTest, X11 platform plugin
     libboost-dev                                # Boost.Multiprecision (header-only)
-    libbenchmark-dev                            # Google Benchmark for bench/
     fonts-freefont-ttf                          # FreeSans, the forms' font on Linux
 )
 if [ "$mode" = test ]; then
     packages+=(
+        libbenchmark-dev                            # Google Benchmark for bench/
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
         dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
         xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
@@ -47,11 +47,13 @@ fi
 # A warm fontconfig cache: a cold one costs the first start a third of a second.
 fc-cache >/dev/null 2>&1 || true
 
-cmake --preset default >/dev/null
+# The benchmarks are built with the tests, not for running the program.
+if [ "$mode" = test ]; then bench=ON; else bench=OFF; fi
+cmake --preset default -DTOLVIK_BENCH=$bench >/dev/null
 cmake --build --preset default
 
 case "$mode" in
-run) exec build/app/tolvik ;;
+run) exec build/tolvik ;;
 test)
     ctest --preset default
     # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.

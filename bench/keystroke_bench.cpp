@@ -5,6 +5,7 @@
 // Run in an X server (bench/run.sh does).
 
 #include "app/application.h"
+#include "app/title.h"
 #include "ui/Unit1.h"
 #include "ui/controls.h"
 
@@ -19,7 +20,7 @@
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
-    application.setTitle(QStringLiteral("Квармель"));
+    application.setTitle(applicationTitle());
     installControlsAccessibility();
     TForm1 form;
     form.show();

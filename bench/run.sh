@@ -20,7 +20,7 @@ fc-cache >/dev/null 2>&1 || true
 
 declare -A figure
 while read -r key value; do figure[$key]=$value; done < <(
-    "$here/startup.py" "$runs" floor="$build/bench/bench_floor" tolvik="$build/app/tolvik"
+    "$here/startup.py" "$runs" floor="$build/bench/bench_floor" tolvik="$build/tolvik"
     "$build/bench/keystroke_bench" 2>/dev/null
 )
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

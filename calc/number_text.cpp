@@ -126,6 +126,10 @@ Digits digitsOf(const Extended &magnitude)
         for (;;) {
             int exponent = 0;
             boost::multiprecision::frexp(q, &exponent); // q = f * 2^exponent, f in [0.5, 1)
+            // j = floor(e x log10 2) for q in [2^e, 2^(e+1)), e = exponent - 1,
+            // with log10 2 taken as 19728 / 65536 = floor(log10 2 x 2^16) / 2^16,
+            // just below log10 2: j never exceeds the true count of digits
+            // less one, so dividing by 10^j never takes q below 1.
             const int j = ((exponent - 1) * 19728) >> 16;
             if (j == 0)
                 break;

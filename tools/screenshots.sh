@@ -11,7 +11,7 @@ if [ -z "${TOLVIK_IN_X_SESSION:-}" ]; then
 fi
 
 out=$1
-program=${2:-$here/../build/app/tolvik}
+program=${2:-$here/../build/tolvik}
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
 

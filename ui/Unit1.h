@@ -5,10 +5,13 @@
 // time, written into Edit3; or it throws an arithmetic fault, which leaves
 // Edit3 as it was and is reported by the application object.
 
-#include "ui/controls.h"
-#include "ui_Unit1.h"
-
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
 
 class TForm1 : public QWidget
 {
@@ -16,9 +19,10 @@ class TForm1 : public QWidget
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
 private:
-    Ui::TForm1 ui;
+    std::unique_ptr<Ui::TForm1> ui;
 
     void bindEvents();
 

@@ -2,24 +2,28 @@
 
 #include "app/guarded.h"
 #include "ui/program_icon.h"
+#include "ui_Unit2.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 TForm2 *Form2 = nullptr;
 
-TForm2::TForm2(QWidget *parent) : TDialog(parent)
+TForm2::TForm2(QWidget *parent) : TDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
-    ui.setupUi(this);
-    ui.Image1->setPixmap(programIcon());
-    prepareForm(*this, FormBorder::Dialog);
+    ui->setupUi(this);
+    ui->Image1->setPixmap(programIcon());
+    setFormBorder(*this, FormBorder::Dialog);
+    placeForm(*this);
     bindEvents();
 }
 
+TForm2::~TForm2() = default;
+
 void TForm2::bindEvents()
 {
-    connect(ui.Button1, &QPushButton::clicked, this, guarded(this, &TForm2::Button1Click));
-    connect(ui.Label1, &TLabel::clicked, this, guarded(this, &TForm2::Label1Click));
+    connect(ui->Button1, &QPushButton::clicked, this, guarded(this, &TForm2::Button1Click));
+    connect(ui->Label1, &TLabel::clicked, this, guarded(this, &TForm2::Label1Click));
 }
 
 void TForm2::Button1Click()
@@ -31,5 +35,5 @@ void TForm2::Button1Click()
 // clipboard, to be pasted where the user likes.
 void TForm2::Label1Click()
 {
-    QGuiApplication::clipboard()->setText(ui.Label1->text());
+    QGuiApplication::clipboard()->setText(ui->Label1->text());
 }

@@ -3,7 +3,12 @@
 // The About dialog: what the program is for, and the address of its page.
 
 #include "ui/controls.h"
-#include "ui_Unit2.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
 
 class TForm2 : public TDialog
 {
@@ -11,9 +16,10 @@ class TForm2 : public TDialog
 
 public:
     explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
 
 private:
-    Ui::TForm2 ui;
+    std::unique_ptr<Ui::TForm2> ui;
 
     void bindEvents();
 

@@ -1,6 +1,7 @@
 #include "ui/Unit3.h"
 
 #include "app/guarded.h"
+#include "ui_Unit3.h"
 
 #include <QFile>
 
@@ -21,17 +22,20 @@ QString referenceText()
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent) : TDialog(parent)
+TForm3::TForm3(QWidget *parent) : TDialog(parent), ui(std::make_unique<Ui::TForm3>())
 {
-    ui.setupUi(this);
-    ui.RichEdit1->setPlainText(referenceText());
-    prepareForm(*this, FormBorder::Dialog);
+    ui->setupUi(this);
+    ui->RichEdit1->setPlainText(referenceText());
+    setFormBorder(*this, FormBorder::Dialog);
+    placeForm(*this);
     bindEvents();
 }
 
+TForm3::~TForm3() = default;
+
 void TForm3::bindEvents()
 {
-    connect(ui.Button1, &QPushButton::clicked, this, guarded(this, &TForm3::Button1Click));
+    connect(ui->Button1, &QPushButton::clicked, this, guarded(this, &TForm3::Button1Click));
 }
 
 void TForm3::Button1Click()

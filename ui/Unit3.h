@@ -3,7 +3,12 @@
 // The dialog of reference notes on charging nickel batteries.
 
 #include "ui/controls.h"
-#include "ui_Unit3.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm3;
+}
 
 class TForm3 : public TDialog
 {
@@ -11,9 +16,10 @@ class TForm3 : public TDialog
 
 public:
     explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
 
 private:
-    Ui::TForm3 ui;
+    std::unique_ptr<Ui::TForm3> ui;
 
     void bindEvents();
 

@@ -181,14 +181,17 @@ void TDialog::hideEvent(QHideEvent *event)
         m_previousActive->activateWindow();
 }
 
-void prepareForm(QWidget &form, FormBorder border)
+void nameBuddiesAfterLabels(QWidget &form)
 {
     const QList<QLabel *> labels = form.findChildren<QLabel *>();
     for (const QLabel *label : labels) {
         if (QWidget *buddy = label->buddy(); buddy != nullptr && buddy->accessibleName().isEmpty())
             buddy->setAccessibleName(label->text());
     }
+}
 
+void setFormBorder(QWidget &form, FormBorder border)
+{
     Qt::WindowFlags flags =
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (border == FormBorder::Single)
@@ -197,5 +200,9 @@ void prepareForm(QWidget &form, FormBorder border)
         flags |= Qt::Dialog;
     form.setWindowFlags(flags);
     form.setFixedSize(form.size());
+}
+
+void placeForm(QWidget &form)
+{
     form.move(form.property("Left").toInt(), form.property("Top").toInt());
 }

@@ -129,9 +129,17 @@ enum class FormBorder {
     Dialog, // fixed size; system menu and close box
 };
 
-// Gives a top-level form its border and fixes its size to the size of its form
-// definition; the form's screen position comes from its dynamic properties
-// "Left" and "Top". A control that is a label's buddy gets the label's text as
-// its accessible name, wherever the two sit in the form. Call once the form is
-// set up, before it is first shown.
-void prepareForm(QWidget &form, FormBorder border);
+// The three steps that finish a form once its definition is set up, before it
+// is first shown.
+
+// A control that is a label's buddy gets the label's text as its accessible
+// name, wherever the two sit in the form.
+void nameBuddiesAfterLabels(QWidget &form);
+
+// Gives a top-level form its border's title-bar buttons and fixes its size to
+// the size of its form definition.
+void setFormBorder(QWidget &form, FormBorder border);
+
+// Moves a top-level form to the screen position of its dynamic properties
+// "Left" and "Top" (where the window system lets a program place its windows).
+void placeForm(QWidget &form);

@@ -4,6 +4,7 @@
 set -uo pipefail
 
 program=$1
+form=$(cd "$(dirname "$0")/../../ui" && pwd)/Unit1.ui
 failures=0
 passes=0
 check() { # check DESCRIPTION EXPECTED ACTUAL
@@ -16,6 +17,14 @@ check() { # check DESCRIPTION EXPECTED ACTUAL
     fi
 }
 
+# Polls COMMAND... every 50 ms for 5 s at most until it succeeds.
+wait_for() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
 # Waits for a visible window with exactly this name; prints its id.
 wait_window() {
     local id
@@ -28,23 +37,28 @@ wait_window() {
     done
     return 1
 }
-wait_gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    return 1
-}
+wait_gone() { wait_for eval "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1"; }
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 window_name() { xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^=]*= "//' -e 's/"$//'; }
-click_at() { # click_at WINDOW X Y (client coordinates)
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.1
+# The centre of a control of the main window, in client coordinates, from its form.
+centre_of() {
+    local x y width height
+    read -r x y width height < <("$(dirname "$0")/form_geometry.py" "$form" "$1")
+    echo $((x + width / 2)) $((y + height / 2))
 }
-# The result field's text: click into it, select all, copy, read the clipboard.
+click_on() { # click_on WINDOW CONTROL
+    # shellcheck disable=SC2046
+    xdotool mousemove --sync --window "$1" $(centre_of "$2") click 1
+}
+clipboard_is_not() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
+# The result field's text: click into it, select all, copy, read the clipboard
+# once the program has taken it over from a marker put there first.
 result_text() {
-    click_at "$1" 60 138
+    printf '%s' "(marker)" | xclip -selection clipboard
+    click_on "$1" Edit3
     xdotool key ctrl+a ctrl+c
-    sleep 0.1
+    wait_for clipboard_is_not "(marker)"
     xclip -o -selection clipboard 2>/dev/null
 }
 start() {
@@ -54,19 +68,16 @@ start() {
         echo "FAIL!  : the main window did not appear"
         exit 1
     }
-    sleep 0.3
+    wait_for is_active "$main"
 }
 wait_exit() { # waits up to 5 s for the program to end; sets code to its exit code
     code=timeout
-    for _ in $(seq 100); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            code=$?
-            return
-        fi
-        sleep 0.05
-    done
-    kill "$pid"
+    if wait_for eval "! kill -0 $pid 2>/dev/null"; then
+        wait "$pid"
+        code=$?
+    else
+        kill "$pid"
+    fi
 }
 
 # --- A session: type, read the result, fault, dialogs, close box -----------
@@ -75,35 +86,35 @@ check "caption as the window manager shows it" "Квармель" "$(window_name
 allowed=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)
 check "no maximise action" "no" "$(grep -q MAXIMIZE <<<"$allowed" && echo yes || echo no)"
 check "minimise action" "yes" "$(grep -q MINIMIZE <<<"$allowed" && echo yes || echo no)"
-check "fixed size" "yes" "$(xprop -id "$main" WM_NORMAL_HINTS | grep -q 'minimum size: 124 by 241' &&
-    xprop -id "$main" WM_NORMAL_HINTS | grep -q 'maximum size: 124 by 241' && echo yes || echo no)"
+read -r _ _ width height < <("$(dirname "$0")/form_geometry.py" "$form" TForm1)
+hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+check "fixed size" "yes" "$(grep -q "minimum size: $width by $height" <<<"$hints" &&
+    grep -q "maximum size: $width by $height" <<<"$hints" && echo yes || echo no)"
 check "program icon" "yes" "$(xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes || echo no)"
 check "result field at start" "16" "$(result_text "$main")"
 
-click_at "$main" 60 90 # the current field: selects all
+click_on "$main" Edit2 # selects all
 xdotool type --delay 50 "250"
 check "result after typing 250 as the current" " 4.96" "$(result_text "$main")"
 
-click_at "$main" 60 90
+click_on "$main" Edit2
 xdotool type "0"
+other_window() { box=$(xdotool search --onlyvisible --name "^$1\$" | grep -vx "$main" | head -1) && [ -n "$box" ]; }
 box=
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Квармель$' | grep -vx "$main" | head -1)
-    [ -n "$box" ] && break
-    sleep 0.05
-done
+wait_for other_window "Квармель"
 check "a message box for a zero current" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 if [ -n "$box" ]; then
     check "message box caption" "Квармель" "$(window_name "$box")"
     xdotool key Return
-    sleep 0.3
+    wait_for eval "! is_viewable $box"
+    wait_for is_active "$main"
 fi
 check "program runs after the fault" "yes" "$(kill -0 "$pid" 2>/dev/null && echo yes || echo no)"
 check "result kept after the fault" " 4.96" "$(result_text "$main")"
 
-for dialog in "63 166:О программе...:close box" "63 182:Дополнительная информация:Enter"; do
-    IFS=: read -r at caption how <<<"$dialog"
-    click_at "$main" $at
+for dialog in "Label4:О программе...:close box" "Label5:Дополнительная информация:Enter"; do
+    IFS=: read -r link caption how <<<"$dialog"
+    click_on "$main" "$link"
     if id=$(wait_window "$caption"); then
         check "dialog caption as the window manager shows it" "$caption" "$(window_name "$id")"
         if [ "$how" = "close box" ]; then

@@ -4,6 +4,7 @@
 // title the program sets, so that failures are reported as in the program.
 
 #include "app/application.h"
+#include "app/title.h"
 
 #include <QTest>
 
@@ -11,7 +12,7 @@
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         TApplication application(argc, argv);                                                                          \
-        application.setTitle(QStringLiteral("Квармель"));                                                              \
+        application.setTitle(applicationTitle());                                                                      \
         TestClass test;                                                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                                        \

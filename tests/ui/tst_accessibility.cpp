@@ -3,6 +3,7 @@
 
 #include "support/test_main.h"
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

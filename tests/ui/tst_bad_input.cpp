@@ -1,12 +1,14 @@
-// Hostile texts pasted into the input fields: huge, with control characters,
-// NUL, non-ASCII digits and direction marks. Each gives "-" or the right
-// number, and the window goes on working.
+// Hostile texts pasted into the input fields: with control characters, NUL,
+// non-ASCII digits and direction marks (`paste`, in the everyday gui run), and
+// huge (`hugePaste`, in the soak run). Each gives "-" or the right number, and
+// the window goes on working.
 
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
 #include "ui/Unit1.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 
 class TestBadInput : public QObject
@@ -18,8 +20,13 @@ private Q_SLOTS:
     void cleanup();
     void paste_data();
     void paste();
+    void hugePaste_data();
+    void hugePaste();
 
 private:
+    static void addColumns();
+    void pasteAndCheck();
+
     QLineEdit *edit(const char *name) const { return m_form->findChild<QLineEdit *>(QLatin1String(name)); }
 
     std::unique_ptr<TForm1> m_form;
@@ -37,19 +44,16 @@ void TestBadInput::cleanup()
     m_form.reset();
 }
 
-void TestBadInput::paste_data()
+void TestBadInput::addColumns()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
+}
 
-    constexpr int tenMegabytes = 10 * 1000 * 1000;
-    QTest::newRow("10 MB of zeros, then 250, as the current")
-        << "Edit2" << QString(tenMegabytes, u'0') + QStringLiteral("250") << " 4.96";
-    QTest::newRow("10 MB of blanks, then 2300, as the capacity")
-        << "Edit1" << QString(tenMegabytes, u' ') + QStringLiteral("2300") << "54.74";
-    QTest::newRow("10 MB of letters as the capacity") << "Edit1" << QString(tenMegabytes, u'x') << "-";
-    QTest::newRow("10 MB of nines as the current") << "Edit2" << QString(tenMegabytes, u'9') << "-";
+void TestBadInput::paste_data()
+{
+    addColumns();
     QTest::newRow("control character") << "Edit2" << QStringLiteral("25\x01") << "-";
     QTest::newRow("escape sequence") << "Edit1" << QStringLiteral("\x1b[2J1000") << "-";
     QTest::newRow("NUL inside") << "Edit2" << QString::fromUtf16(u"2\u00005", 3) << "-";
@@ -64,6 +68,28 @@ void TestBadInput::paste_data()
 }
 
 void TestBadInput::paste()
+{
+    pasteAndCheck();
+}
+
+void TestBadInput::hugePaste_data()
+{
+    addColumns();
+    constexpr int tenMegabytes = 10 * 1000 * 1000;
+    QTest::newRow("10 MB of zeros, then 250, as the current")
+        << "Edit2" << QString(tenMegabytes, u'0') + QStringLiteral("250") << " 4.96";
+    QTest::newRow("10 MB of blanks, then 2300, as the capacity")
+        << "Edit1" << QString(tenMegabytes, u' ') + QStringLiteral("2300") << "54.74";
+    QTest::newRow("10 MB of letters as the capacity") << "Edit1" << QString(tenMegabytes, u'x') << "-";
+    QTest::newRow("10 MB of nines as the current") << "Edit2" << QString(tenMegabytes, u'9') << "-";
+}
+
+void TestBadInput::hugePaste()
+{
+    pasteAndCheck();
+}
+
+void TestBadInput::pasteAndCheck()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);

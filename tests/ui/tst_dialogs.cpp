@@ -33,7 +33,9 @@ bool execClosedBy(QDialog &dialog, const std::function<void()> &actions)
         if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog && dialog.isActiveWindow(); }))
             qFatal("the dialog did not become the active modal window");
         actions();
-        QTest::qWait(20);
+        // Key and mouse events are handled as they are sent; what they post
+        // (a close, a deferred hide) runs here.
+        QCoreApplication::processEvents();
         closedByActions = !dialog.isVisible();
         if (!closedByActions)
             dialog.findChild<QPushButton *>(QStringLiteral("Button1"))->click();

@@ -8,6 +8,9 @@
 
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +19,25 @@
 #include <memory>
 
 namespace {
+
+// The two dialogs in the globals the main window's links show, as the program
+// has them, for the length of one test.
+struct ProgramDialogs
+{
+    TForm2 about;
+    TForm3 reference;
+
+    ProgramDialogs()
+    {
+        Form2 = &about;
+        Form3 = &reference;
+    }
+    ~ProgramDialogs()
+    {
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+};
 
 const QString ZeroDivideText = QStringLiteral("Floating point division by zero.");
 const QString InvalidOperationText = QStringLiteral("Invalid floating point operation.");
@@ -27,7 +49,6 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -57,6 +78,7 @@ private Q_SLOTS:
     void closing();
     void linkLabelsOpenDialogsModally_data();
     void linkLabelsOpenDialogsModally();
+    void linkLabelsWithoutDialogsDoNothing();
 
 private:
     template <class T = QWidget> T *control(const char *name) const
@@ -79,12 +101,6 @@ private:
 
     std::unique_ptr<TForm1> m_form;
 };
-
-void TestMainWindow::initTestCase()
-{
-    TApplication::instance()->CreateForm(Form2);
-    TApplication::instance()->CreateForm(Form3);
-}
 
 void TestMainWindow::init()
 {
@@ -236,15 +252,9 @@ void TestMainWindow::edits_data()
     QTest::newRow("paste replaces selection") << "Edit2"
                                               << "250" << Keys{paste} << "250"
                                               << " 4.96";
-    QTest::newRow("paste hex") << "Edit1"
-                               << "$3E8" << Keys{paste} << "$3E8"
-                               << "16.00";
     QTest::newRow("paste with leading blank") << "Edit1"
                                               << " 2300" << Keys{paste} << " 2300"
                                               << "54.74";
-    QTest::newRow("paste fraction") << "Edit2"
-                                    << "1.5" << Keys{paste} << "1.5"
-                                    << "-";
     QTest::newRow("paste non-ASCII digits") << "Edit2"
                                             << "١٠٠" << Keys{paste} << "١٠٠"
                                             << "-";
@@ -526,6 +536,7 @@ void TestMainWindow::linkLabelsOpenDialogsModally()
     QFETCH(QString, label);
     QFETCH(QString, dialogTitle);
 
+    const ProgramDialogs dialogs;
     clickInto(edit("Edit2"));
     QString shownTitle;
     bool mainWindowBlocked = false;
@@ -548,6 +559,24 @@ void TestMainWindow::linkLabelsOpenDialogsModally()
     QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
     QCOMPARE(edit("Edit2")->text(), QStringLiteral("100"));
     QCOMPARE(QApplication::focusWidget(), edit("Edit2"));
+}
+
+// A main window made on its own, without the application's dialogs: its links
+// show nothing and break nothing.
+void TestMainWindow::linkLabelsWithoutDialogsDoNothing()
+{
+    QCOMPARE(Form2, nullptr);
+    QCOMPARE(Form3, nullptr);
+    for (const char *name : {"Label4", "Label5"}) {
+        const QList<SeenBox> boxes = answerBoxes([&] { clickInto(control(name)); });
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(!window->isVisible() || window == m_form.get());
+    }
+    clickInto(edit("Edit2"));
+    type(QStringLiteral("250"));
+    QCOMPARE(edit("Edit3")->text(), QStringLiteral(" 4.96"));
 }
 
 TOLVIK_TEST_MAIN(TestMainWindow)

@@ -9,18 +9,32 @@
 // measures is the program's own memory.
 
 #include "calc/charge_time.h"
-#include "support/resident_memory.h"
 #include "support/test_main.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+// The resident set size in bytes, from Linux's /proc; -1 elsewhere.
+long long residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
+    }
+    return -1;
+}
 
 QStringList warnings;
 QtMessageHandler previousHandler = nullptr;

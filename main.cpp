@@ -2,6 +2,7 @@
 // until the main window closes.
 
 #include "app/application.h"
+#include "app/title.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
     // no floating-point control word to load before the first window.
     TApplication Application(argc, argv);
     installControlsAccessibility();
-    Application.setTitle(QStringLiteral("Квармель"));
+    Application.setTitle(applicationTitle());
     Application.CreateForm(Form1); // the first form is the main window
     Application.CreateForm(Form2);
     Application.CreateForm(Form3);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The application title: the main window's caption and the caption of every
+// message box the application shows.
+inline QString applicationTitle()
+{
+    return QStringLiteral("Квармель");
+}
