@@ -9,7 +9,12 @@
 
 TForm2 *Form2 = nullptr;
 
-TForm2::TForm2(QWidget *parent) : TDialog(parent), ui(std::make_unique<Ui::TForm2>())
+TForm2::TForm2(QWidget *parent) : TDialog(parent), ui(std::make_unique<Ui::TForm2>()) {}
+
+TForm2::~TForm2() = default;
+
+// Built on the first showing (TDialog).
+void TForm2::buildForm()
 {
     ui->setupUi(this);
     ui->Image1->setPixmap(programIcon());
@@ -17,8 +22,6 @@ TForm2::TForm2(QWidget *parent) : TDialog(parent), ui(std::make_unique<Ui::TForm
     placeForm(*this);
     bindEvents();
 }
-
-TForm2::~TForm2() = default;
 
 void TForm2::bindEvents()
 {

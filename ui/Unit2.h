@@ -18,6 +18,9 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
+protected:
+    void buildForm() override;
+
 private:
     std::unique_ptr<Ui::TForm2> ui;
 

@@ -22,7 +22,12 @@ QString referenceText()
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent) : TDialog(parent), ui(std::make_unique<Ui::TForm3>())
+TForm3::TForm3(QWidget *parent) : TDialog(parent), ui(std::make_unique<Ui::TForm3>()) {}
+
+TForm3::~TForm3() = default;
+
+// Built on the first showing (TDialog).
+void TForm3::buildForm()
 {
     ui->setupUi(this);
     ui->RichEdit1->setPlainText(referenceText());
@@ -30,8 +35,6 @@ TForm3::TForm3(QWidget *parent) : TDialog(parent), ui(std::make_unique<Ui::TForm
     placeForm(*this);
     bindEvents();
 }
-
-TForm3::~TForm3() = default;
 
 void TForm3::bindEvents()
 {

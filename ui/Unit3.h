@@ -18,6 +18,9 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
     ~TForm3() override;
 
+protected:
+    void buildForm() override;
+
 private:
     std::unique_ptr<Ui::TForm3> ui;
 

@@ -153,6 +153,30 @@ void TPanel::paintEvent(QPaintEvent *)
     qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
 }
 
+void TDialog::setVisible(bool visible)
+{
+    // Polished (so built) before Qt creates the native window, which then
+    // gets the form's border, size and position from the start.
+    if (visible)
+        ensurePolished();
+    QDialog::setVisible(visible);
+}
+
+bool TDialog::event(QEvent *event)
+{
+    if (!m_built) {
+        // Qt asks every new widget to polish itself early, from the event
+        // loop; a dialog waits for its first showing instead.
+        if (event->type() == QEvent::PolishRequest)
+            return true;
+        if (event->type() == QEvent::Polish) {
+            m_built = true;
+            buildForm();
+        }
+    }
+    return QDialog::event(event);
+}
+
 void TDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

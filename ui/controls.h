@@ -104,6 +104,10 @@ protected:
 // own Enter). Each showing gives the focus back to the control that had it
 // when the dialog was last hidden; hiding gives the activation back to the
 // window that had it before the dialog was shown.
+//
+// A dialog is created at start-up but builds its form (buildForm) only when it
+// is first polished: just before its first showing, or when ensurePolished()
+// asks for it. Until then it costs the start-up nothing.
 class TDialog : public QDialog
 {
     Q_OBJECT
@@ -111,7 +115,12 @@ class TDialog : public QDialog
 public:
     using QDialog::QDialog;
 
+    void setVisible(bool visible) override;
+
 protected:
+    virtual void buildForm() = 0;
+
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -119,6 +128,7 @@ protected:
 private:
     QPointer<QWidget> m_lastFocus;
     QPointer<QWidget> m_previousActive;
+    bool m_built = false;
 };
 
 // Makes the controls above known to assistive technology (once, at start-up).

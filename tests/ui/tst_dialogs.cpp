@@ -44,11 +44,17 @@ bool execClosedBy(QDialog &dialog, const std::function<void()> &actions)
     return closedByActions;
 }
 
+// A dialog as the program creates it, hidden, with its form built (as its
+// first showing would build it) so that its controls can be looked at.
 std::unique_ptr<QDialog> makeDialog(const QString &name)
 {
+    std::unique_ptr<QDialog> dialog;
     if (name == QLatin1String("TForm2"))
-        return std::make_unique<TForm2>();
-    return std::make_unique<TForm3>();
+        dialog = std::make_unique<TForm2>();
+    else
+        dialog = std::make_unique<TForm3>();
+    dialog->ensurePolished();
+    return dialog;
 }
 
 QStringList lines(const QString &text)
@@ -202,6 +208,7 @@ void TestDialogs::aboutContent()
 void TestDialogs::aboutAddressClick()
 {
     TForm2 about;
+    about.ensurePolished();
     QGuiApplication::clipboard()->clear();
     auto *address = about.findChild<QLabel *>(QStringLiteral("Label1"));
     const bool closed = execClosedBy(about, [&] {
@@ -246,6 +253,7 @@ void TestDialogs::referenceTextShape()
     QCOMPARE(paragraphs, 2);
 
     TForm3 reference;
+    reference.ensurePolished();
     QCOMPARE(reference.findChild<QTextEdit *>(QStringLiteral("RichEdit1"))->toPlainText(), text.chopped(1));
 }
 
@@ -270,6 +278,7 @@ void TestDialogs::referenceTextFitsWithoutScrolling()
 void TestDialogs::referenceTextCanBeCopied()
 {
     TForm3 reference;
+    reference.ensurePolished();
     QGuiApplication::clipboard()->clear();
     auto *rich = reference.findChild<QTextEdit *>(QStringLiteral("RichEdit1"));
     const bool closed = execClosedBy(reference, [&] {
