@@ -23,6 +23,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
 TForm1::~TForm1() = default;
 
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showFocusFrame(*this);
+}
+
 void TForm1::bindEvents()
 {
     // textEdited: every edit by the user, never a programmatic setText.

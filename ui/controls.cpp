@@ -193,6 +193,7 @@ void TDialog::showEvent(QShowEvent *event)
 {
     m_previousActive = QApplication::activeWindow();
     QDialog::showEvent(event);
+    showFocusFrame(*this);
     if (m_lastFocus)
         m_lastFocus->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -203,6 +204,11 @@ void TDialog::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
     if (m_previousActive)
         m_previousActive->activateWindow();
+}
+
+void showFocusFrame(QWidget &form)
+{
+    form.setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void nameBuddiesAfterLabels(QWidget &form)

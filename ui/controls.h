@@ -131,6 +131,12 @@ private:
     bool m_built = false;
 };
 
+// Draws the focus frame of the focused control from the moment a form is
+// shown, as classic desktop forms do; Qt otherwise waits for the first
+// keyboard focus change. Call from the form's showEvent: showing a window
+// clears the setting.
+void showFocusFrame(QWidget &form);
+
 // Makes the controls above known to assistive technology (once, at start-up).
 void installControlsAccessibility();
 

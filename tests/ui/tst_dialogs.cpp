@@ -84,6 +84,9 @@ private Q_SLOTS:
     void keysThatDoNotClose();
     void focusMemory_data();
     void focusMemory();
+    void focusFrameAtFirstOpening_data();
+    void focusFrameAtFirstOpening();
+    void referenceTextHasSunkenBorder();
 };
 
 void TestDialogs::window_data()
@@ -415,6 +418,51 @@ void TestDialogs::focusMemory()
         QTest::keyClick(ok, Qt::Key_Space);
     }));
     QCOMPARE(focusAtOpening, ok);
+}
+
+void TestDialogs::focusFrameAtFirstOpening_data()
+{
+    focusMemory_data();
+}
+
+// At the first opening the focused OK is drawn with its focus frame: it looks
+// different from the same button once a click has taken the focus elsewhere.
+void TestDialogs::focusFrameAtFirstOpening()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, text);
+
+    const auto dialog = makeDialog(form);
+    QWidget *ok = dialog->findChild<QWidget *>(QStringLiteral("Button1"));
+    QWidget *textControl = dialog->findChild<QWidget *>(text);
+    QImage focused;
+    QImage unfocused;
+    execClosedBy(*dialog, [&] {
+        QCOMPARE(QApplication::focusWidget(), ok);
+        focused = ok->grab().toImage();
+        QTest::mouseClick(textControl, Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(QApplication::focusWidget(), textControl);
+        unfocused = ok->grab().toImage();
+    });
+    QVERIFY(!focused.isNull());
+    QVERIFY(focused != unfocused);
+}
+
+// The reference text's single sunken border: darker along the top and left
+// than along the bottom and right.
+void TestDialogs::referenceTextHasSunkenBorder()
+{
+    const auto dialog = makeDialog(QStringLiteral("TForm3"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *rich = dialog->findChild<QWidget *>(QStringLiteral("RichEdit1"));
+    const QImage image = rich->grab().toImage();
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (const int along : {image.height() / 2, 5}) {
+        QVERIFY(image.pixelColor(0, along).lightness() < image.pixelColor(right, along).lightness());
+        QVERIFY(image.pixelColor(along, 0).lightness() < image.pixelColor(along, bottom).lightness());
+    }
 }
 
 TOLVIK_TEST_MAIN(TestDialogs)

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void cleanup();
 
     void startState();
+    void focusFrameAtStart();
     void layout_data();
     void layout();
     void labelsAreNotClipped();
@@ -124,6 +125,18 @@ void TestMainWindow::startState()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Квармель"));
     QCOMPARE(m_form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// The focused Exit button is drawn with its focus frame from the start, not
+// only after a first Tab: it looks different from the same button unfocused.
+void TestMainWindow::focusFrameAtStart()
+{
+    QWidget *exit = control("Button1");
+    QVERIFY(exit->hasFocus());
+    const QImage focused = exit->grab().toImage();
+    clickInto(edit("Edit1"));
+    QVERIFY(!exit->hasFocus());
+    QVERIFY(exit->grab().toImage() != focused);
 }
 
 void TestMainWindow::layout_data()
@@ -441,6 +454,7 @@ void TestMainWindow::resultFieldTakesFocusByClickAndArrow()
     QLineEdit *result = edit("Edit3");
     QVERIFY(result->isReadOnly());
     QVERIFY(result->isEnabled());
+    QCOMPARE(result->cursor().shape(), Qt::IBeamCursor); // its text can be selected
 
     for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
         control("Button1")->setFocus(Qt::TabFocusReason);
