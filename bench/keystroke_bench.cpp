@@ -1,7 +1,9 @@
 // Time from a key event to the result field holding the new text, inside the
 // program: a key press into the current field runs the calculation and writes
 // the result before the press returns. Prints the median and 99th percentile
-// over 10,000 keystrokes, and the time of a 10 MB paste for comparison.
+// over 10,000 keystrokes; then the field at its bound: the largest paste it
+// takes, a keystroke in the full field, the processor time it uses while it
+// has the focus, and a refused 10 MB paste; and the peak resident memory.
 // Run in an X server (bench/run.sh does).
 
 #include "app/application.h"
@@ -16,6 +18,31 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Processor time of this process so far, in seconds.
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Milliseconds that `action` and the repaint after it take.
+template <class Action> double millisecondsOf(Action action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -53,18 +80,38 @@ int main(int argc, char *argv[])
     const double median = nanoseconds[nanoseconds.size() / 2] / 1000.0;
     const double p99 = nanoseconds[nanoseconds.size() * 99 / 100] / 1000.0;
 
+    // The field at its bound.
+    const QString full = QString(TEdit::MaxTextLength - 3, u'0') + QStringLiteral("250");
+    QGuiApplication::clipboard()->setText(full);
+    QTest::mouseClick(current, Qt::LeftButton);
+    const double pasteMs = millisecondsOf([&] { QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier); });
+    if (current->text() != full)
+        return 3;
+    const double keyMs = millisecondsOf([&] {
+                             QTest::keyClick(current, Qt::Key_Backspace);
+                             QTest::keyClick(current, Qt::Key_0);
+                         }) /
+                         2;
+    const double before = processorSeconds();
+    QTest::qWait(3000);
+    const double idlePercent = (processorSeconds() - before) / 3 * 100;
+
     QGuiApplication::clipboard()->setText(QString(10'000'000, u'0') + QStringLiteral("250"));
     QTest::mouseClick(current, Qt::LeftButton);
-    timer.start();
-    QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier);
-    const qint64 pasteMs = timer.elapsed();
-    timer.start();
-    QCoreApplication::processEvents();
-    const qint64 paintMs = timer.elapsed();
+    const double refusedMs = millisecondsOf([&] { QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier); });
+    if (current->text() != full)
+        return 4;
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
 
     std::printf("keystroke_to_result_median_us %.1f\n", median);
     std::printf("keystroke_to_result_p99_us %.1f\n", p99);
-    std::printf("paste_10MB_ms %lld\n", static_cast<long long>(pasteMs));
-    std::printf("paint_after_paste_10MB_ms %lld\n", static_cast<long long>(paintMs));
+    std::printf("bound_chars %d\n", TEdit::MaxTextLength);
+    std::printf("paste_at_bound_ms %.1f\n", pasteMs);
+    std::printf("keystroke_at_bound_ms %.1f\n", keyMs);
+    std::printf("focused_full_field_cpu_percent %.2f\n", idlePercent);
+    std::printf("refused_paste_10MB_ms %.1f\n", refusedMs);
+    std::printf("peak_rss_mib %.1f\n", double(usage.ru_maxrss) / 1024);
     return 0;
 }

@@ -31,6 +31,15 @@ echo "| start to mapped window, median of $runs (ms) | ${figure[floor_start_ms]}
 echo "| resident memory when shown, median (MiB) | ${figure[floor_rss_mib]} | ${figure[tolvik_rss_mib]} | $(ratio "${figure[tolvik_rss_mib]}" "${figure[floor_rss_mib]}") | <= 1.10 |"
 echo "| key event to result, median of 10,000 (us) | | ${figure[keystroke_to_result_median_us]} | | < 50 |"
 echo "| key event to result, 99th percentile (us) | | ${figure[keystroke_to_result_p99_us]} | | < 1000 |"
-echo "| paste of 10 MB into a field, then its repaint (ms) | | ${figure[paste_10MB_ms]} + ${figure[paint_after_paste_10MB_ms]} | | |"
+echo
+echo "A field at its bound of ${figure[bound_chars]} characters:"
+echo
+echo "| measure | tolvik | goal |"
+echo "|---|---|---|"
+echo "| the largest paste it takes, with its repaint (ms) | ${figure[paste_at_bound_ms]} | |"
+echo "| a keystroke in the full field, with its repaint (ms) | ${figure[keystroke_at_bound_ms]} | < 50 |"
+echo "| processor time while the full field has the focus (%) | ${figure[focused_full_field_cpu_percent]} | < 1 |"
+echo "| a refused 10 MB paste (ms) | ${figure[refused_paste_10MB_ms]} | |"
+echo "| peak resident memory of the whole run (MiB) | ${figure[peak_rss_mib]} | |"
 echo
 "$build/bench/calc_bench" --benchmark_format=console 2>/dev/null | grep -E '^(chargeTime|readInteger)'

@@ -5,9 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
 #include <qdrawutil.h>
-
-#include <limits>
 
 namespace {
 
@@ -39,6 +38,39 @@ QWidget *siblingInFocusChain(QWidget &widget, bool forward)
     }
     return nullptr;
 }
+
+// What TEdit accepts as its text: nothing past its bound, and one line.
+class FieldTextRule : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &text, int &cursor) const override
+    {
+        // The field's text never holds a line break, so one now is in the text
+        // just inserted, which ends at the cursor: drop the rest of that text.
+        const qsizetype lineBreak = firstLineBreak(text);
+        if (lineBreak >= 0) {
+            if (cursor > lineBreak) {
+                text.remove(lineBreak, cursor - lineBreak);
+                cursor = int(lineBreak);
+            } else {
+                text.truncate(lineBreak);
+            }
+        }
+        return text.size() <= TEdit::MaxTextLength ? Acceptable : Invalid;
+    }
+
+private:
+    static qsizetype firstLineBreak(const QString &text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\n' || text[i] == u'\r')
+                return i;
+        }
+        return -1;
+    }
+};
 
 // A link label with a press action.
 class LinkLabelAccessible : public QAccessibleWidget
@@ -79,8 +111,13 @@ void installControlsAccessibility()
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
-    // Qt's default limit of 32767 characters would silently cut a paste.
-    setMaxLength(std::numeric_limits<int>::max());
+    // Qt cuts an insertion at the maximum length, which keeps a huge paste's
+    // cost bounded (Qt keeps an undo step per inserted character); one
+    // character past the bound tells the rule that the text was cut, so the
+    // whole edit is refused rather than a cut-off number taken.
+    setMaxLength(MaxTextLength + 1);
+    setValidator(new FieldTextRule(this));
+    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent *event)

@@ -12,12 +12,21 @@
 #include <QTextEdit>
 #include <QWidget>
 
-// A single-line edit with no length limit that tells of left-button clicks.
+// A single-line edit that tells of left-button clicks. Its text is bounded at
+// MaxTextLength characters: an edit that would make it longer (a paste, a
+// drop, typing at the limit) is refused whole, with a beep, since a cut-off
+// number would be a wrong one. A pasted or dropped text with a line break
+// keeps only its first line.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
 
 public:
+    // Far beyond any number a person means, leading blanks included, and
+    // short enough that a keystroke in a full field takes under 50 ms and the
+    // focused field next to no processor time (bench/keystroke_bench).
+    static constexpr int MaxTextLength = 65536;
+
     explicit TEdit(QWidget *parent = nullptr);
 
 Q_SIGNALS:

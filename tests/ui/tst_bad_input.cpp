@@ -1,7 +1,7 @@
 // Hostile texts pasted into the input fields: with control characters, NUL,
 // non-ASCII digits and direction marks (`paste`, in the everyday gui run), and
-// huge (`hugePaste`, in the soak run). Each gives "-" or the right number, and
-// the window goes on working.
+// huge (`hugePaste`, in the soak run). Each gives "-" or the right number, or
+// is refused whole when past the fields' bound, and the window goes on working.
 
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
@@ -48,23 +48,25 @@ void TestBadInput::addColumns()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fieldText"); // null: the text as pasted
     QTest::addColumn<QString>("result");
 }
 
 void TestBadInput::paste_data()
 {
     addColumns();
-    QTest::newRow("control character") << "Edit2" << QStringLiteral("25\x01") << "-";
-    QTest::newRow("escape sequence") << "Edit1" << QStringLiteral("\x1b[2J1000") << "-";
-    QTest::newRow("NUL inside") << "Edit2" << QString::fromUtf16(u"2\u00005", 3) << "-";
-    QTest::newRow("NUL at the end") << "Edit2" << QString::fromUtf16(u"25\u0000", 3) << "-";
-    QTest::newRow("Arabic-Indic digits") << "Edit2" << QStringLiteral("٢٥٠") << "-";
-    QTest::newRow("full-width digits") << "Edit1" << QStringLiteral("１０００") << "-";
-    QTest::newRow("right-to-left mark first") << "Edit2" << QStringLiteral("\u200F250") << "-";
-    QTest::newRow("right-to-left override inside") << "Edit2" << QStringLiteral("2\u202E50") << "-";
-    QTest::newRow("non-breaking space first") << "Edit1" << QStringLiteral("\u00A01000") << "-";
-    QTest::newRow("lone surrogate") << "Edit2" << QString(QChar(0xD800)) << "-";
-    QTest::newRow("line break") << "Edit2" << QStringLiteral("250\n") << "-";
+    QTest::newRow("control character") << "Edit2" << QStringLiteral("25\x01") << QString() << "-";
+    QTest::newRow("escape sequence") << "Edit1" << QStringLiteral("\x1b[2J1000") << QString() << "-";
+    QTest::newRow("NUL inside") << "Edit2" << QString::fromUtf16(u"2\u00005", 3) << QString() << "-";
+    QTest::newRow("NUL at the end") << "Edit2" << QString::fromUtf16(u"25\u0000", 3) << QString() << "-";
+    QTest::newRow("Arabic-Indic digits") << "Edit2" << QStringLiteral("٢٥٠") << QString() << "-";
+    QTest::newRow("full-width digits") << "Edit1" << QStringLiteral("１０００") << QString() << "-";
+    QTest::newRow("right-to-left mark first") << "Edit2" << QStringLiteral("\u200F250") << QString() << "-";
+    QTest::newRow("right-to-left override inside") << "Edit2" << QStringLiteral("2\u202E50") << QString() << "-";
+    QTest::newRow("non-breaking space first") << "Edit1" << QStringLiteral("\u00A01000") << QString() << "-";
+    QTest::newRow("lone surrogate") << "Edit2" << QString(QChar(0xD800)) << QString() << "-";
+    QTest::newRow("line break: the first line") << "Edit2" << QStringLiteral("250\n") << "250"
+                                                << " 4.96";
 }
 
 void TestBadInput::paste()
@@ -75,13 +77,21 @@ void TestBadInput::paste()
 void TestBadInput::hugePaste_data()
 {
     addColumns();
+    // Refused: the field keeps its text, and nothing is computed.
     constexpr int tenMegabytes = 10 * 1000 * 1000;
     QTest::newRow("10 MB of zeros, then 250, as the current")
-        << "Edit2" << QString(tenMegabytes, u'0') + QStringLiteral("250") << " 4.96";
+        << "Edit2" << QString(tenMegabytes, u'0') + QStringLiteral("250") << "100"
+        << "16";
     QTest::newRow("10 MB of blanks, then 2300, as the capacity")
-        << "Edit1" << QString(tenMegabytes, u' ') + QStringLiteral("2300") << "54.74";
-    QTest::newRow("10 MB of letters as the capacity") << "Edit1" << QString(tenMegabytes, u'x') << "-";
-    QTest::newRow("10 MB of nines as the current") << "Edit2" << QString(tenMegabytes, u'9') << "-";
+        << "Edit1" << QString(tenMegabytes, u' ') + QStringLiteral("2300") << "1000"
+        << "16";
+    QTest::newRow("10 MB of letters as the capacity") << "Edit1" << QString(tenMegabytes, u'x') << "1000"
+                                                      << "16";
+    QTest::newRow("10 MB of nines as the current") << "Edit2" << QString(tenMegabytes, u'9') << "100"
+                                                   << "16";
+    QTest::newRow("10 MB of one line after a first: the first line")
+        << "Edit2" << QStringLiteral("250\n") + QString(tenMegabytes, u'9') << "250"
+        << " 4.96";
 }
 
 void TestBadInput::hugePaste()
@@ -93,6 +103,7 @@ void TestBadInput::pasteAndCheck()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
+    QFETCH(QString, fieldText);
     QFETCH(QString, result);
 
     QLineEdit *target = edit(field.toLatin1().constData());
@@ -100,6 +111,7 @@ void TestBadInput::pasteAndCheck()
     QTest::mouseClick(target, Qt::LeftButton);
     const QList<SeenBox> boxes = answerBoxes([&] { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); });
     QVERIFY(boxes.isEmpty());
+    QCOMPARE(target->text(), fieldText.isNull() ? text : fieldText);
     QCOMPARE(edit("Edit3")->text(), result);
 
     // The window goes on working: a fresh number computes as usual.

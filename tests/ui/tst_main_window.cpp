@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/controls.h"
 
 #include <QClipboard>
 #include <QFontMetrics>
@@ -64,7 +65,9 @@ private Q_SLOTS:
     void edits_data();
     void edits();
     void programmaticTextDoesNotCompute();
-    void noLengthLimit();
+    void pastes_data();
+    void pastes();
+    void typingAtTheBound();
 
     void zeroCurrentReportsAndKeepsResult_data();
     void zeroCurrentReportsAndKeepsResult();
@@ -312,18 +315,80 @@ void TestMainWindow::programmaticTextDoesNotCompute()
     QCOMPARE(edit("Edit3")->text(), QStringLiteral("16"));
 }
 
-// Qt's default limit of 32767 characters is lifted: a pasted megabyte is kept
-// whole and judged whole.
-void TestMainWindow::noLengthLimit()
+// Pastes against the fields' bound and their single line: up to the bound a
+// text is taken whole and computed (Qt's default limit of 32767 would cut it);
+// past it the paste is refused whole, with the beep Qt signals by
+// inputRejected, and nothing is computed; a line break ends what is pasted.
+void TestMainWindow::pastes_data()
 {
-    const QString megabyte = QString(1 << 20, u'0') + QStringLiteral("250");
-    QGuiApplication::clipboard()->setText(megabyte);
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("replaceAll");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("fieldText");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("refused");
+
+    const int bound = TEdit::MaxTextLength;
+    const QString fullCurrent = QString(bound - 3, u'0') + QStringLiteral("250");
+    QTest::newRow("up to the bound: taken and computed")
+        << "Edit2" << true << fullCurrent << fullCurrent << " 4.96" << false;
+    QTest::newRow("one past the bound: refused whole")
+        << "Edit2" << true << QString(bound - 2, u'0') + QStringLiteral("250") << "100"
+        << "16" << true;
+    QTest::newRow("one past the bound with the field's text: refused")
+        << "Edit1" << false << QString(bound - 3, u'0') << "1000"
+        << "16" << true;
+    QTest::newRow("CR LF at the end: the first line") << "Edit2" << true << "250\r\n"
+                                                      << "250"
+                                                      << " 4.96" << false;
+    QTest::newRow("LF, then more: the first line") << "Edit1" << true << "2300\nabc"
+                                                   << "2300"
+                                                   << "54.74" << false;
+    QTest::newRow("CR inside, pasted at the end: the first line") << "Edit2" << false << "0\r9"
+                                                                  << "1000"
+                                                                  << " 1.06" << false;
+}
+
+void TestMainWindow::pastes()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, replaceAll);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, fieldText);
+    QFETCH(QString, result);
+    QFETCH(bool, refused);
+
+    QLineEdit *target = edit(field.toLatin1().constData());
+    QSignalSpy rejections(target, &QLineEdit::inputRejected);
+    QGuiApplication::clipboard()->setText(clipboard);
+    clickInto(target);
+    if (!replaceAll)
+        key(Qt::Key_End);
+    const QList<SeenBox> boxes = answerBoxes([&] { key(Qt::Key_V, Qt::ControlModifier); });
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(target->text().size(), fieldText.size());
+    QCOMPARE(target->text(), fieldText);
+    QCOMPARE(edit("Edit3")->text(), result);
+    QCOMPARE(rejections.size(), refused ? 1 : 0);
+}
+
+// A full field takes no more keys, and the keys that do not lengthen it work.
+void TestMainWindow::typingAtTheBound()
+{
+    const QString full = QString(TEdit::MaxTextLength - 3, u'0') + QStringLiteral("250");
+    QGuiApplication::clipboard()->setText(full);
     clickInto(edit("Edit2"));
     key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit("Edit2")->text().size(), megabyte.size());
+    QCOMPARE(edit("Edit2")->text(), full);
+    QSignalSpy rejections(edit("Edit2"), &QLineEdit::inputRejected);
+    type(QStringLiteral("5"));
+    QCOMPARE(edit("Edit2")->text(), full);
+    QCOMPARE(rejections.size(), 1);
+    key(Qt::Key_Backspace);
+    QCOMPARE(edit("Edit3")->text(), QStringLiteral("136.00")); // "...25"
+    type(QStringLiteral("0"));
+    QCOMPARE(edit("Edit2")->text(), full);
     QCOMPARE(edit("Edit3")->text(), QStringLiteral(" 4.96"));
-    type(QStringLiteral(" "));
-    QCOMPARE(edit("Edit3")->text(), QStringLiteral("-"));
 }
 
 void TestMainWindow::zeroCurrentReportsAndKeepsResult_data()
