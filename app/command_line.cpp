@@ -1,0 +1,92 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+const char *const Usage = "Использование: tolvik [ПАРАМЕТР]\n"
+                          "Время заряда никель-кадмиевых (NiCd) и никель-металл-гидридных (NiMH)\n"
+                          "аккумуляторов: ёмкость (mA*ч) и ток заряда (mA) в окне программы.\n"
+                          "\n"
+                          "  -h, --help     показать эту справку и выйти\n"
+                          "  -v, --version  показать версию и выйти\n"
+                          "\n"
+                          "Принимаются и параметры Qt: -platform, -style, -reverse и другие.\n";
+
+// The options QGuiApplication, QApplication and Qt's platform plugins take
+// from the command line, with a value or without.
+const char *const QtOptionsWithValue[] = {
+    "platform",   "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry", "geometry", "qwindowicon",
+    "icon",       "qwindowtitle",       "title",         "session",    "display",         "name",     "style",
+    "stylesheet", "qmljsdebugger",      "dialogs",       "fontengine", "visual"};
+const char *const QtOptionsWithoutValue[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// The argument as the user typed it, with its dashes, for the option `name`.
+QString asTyped(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments) {
+        QString bare = argument.section(u'=', 0, 0);
+        while (bare.startsWith(u'-'))
+            bare.remove(0, 1);
+        if (bare == name && argument.startsWith(u'-'))
+            return argument.section(u'=', 0, 0);
+    }
+    return name;
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+std::optional<int> handleCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    QCommandLineParser parser;
+    // Qt's options are single-dash words ("-platform xcb"), so ours are too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char *name : QtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : QtOptionsWithoutValue) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QString error;
+    if (!parser.parse(arguments))
+        error = parser.unknownOptionNames().isEmpty()
+                    ? parser.errorText()
+                    : QStringLiteral("неизвестный параметр «%1»")
+                          .arg(asTyped(arguments, parser.unknownOptionNames().constFirst()));
+    else if (!parser.positionalArguments().isEmpty())
+        error = QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst());
+    if (!error.isEmpty()) {
+        print(stderr, QStringLiteral("tolvik: %1\nСправка: tolvik --help\n").arg(error));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        print(stdout, QString::fromUtf8(Usage));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("tolvik %1\n").arg(QStringLiteral(TOLVIK_VERSION)));
+        return 0;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The program's command line, and its start where there is no display: what it
+# prints, where, and its exit code. No X server is needed, except the one the
+# last check leaves out on purpose.
+# usage: tst_command_line.sh PATH/TO/tolvik VERSION
+set -uo pipefail
+
+program=$1
+version=$2
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+failures=0
+passes=0
+check() { # check DESCRIPTION EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then
+        passes=$((passes + 1))
+        echo "PASS   : $1"
+    else
+        failures=$((failures + 1))
+        echo "FAIL!  : $1: expected '$2', got '$3'"
+    fi
+}
+run() { # run ENV... -- ARG...: runs the program; sets code, stdout in $out, stderr in $err
+    local environment=()
+    while [ "$1" != -- ]; do
+        environment+=("$1")
+        shift
+    done
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" timeout "${limit:-10}" "$program" "$@" >"$out" 2>"$err"
+    code=$?
+}
+lines() { wc -l <"$1" | tr -d ' '; }
+
+# --help and --version: standard output, exit 0, with no display at all.
+for help in --help -h; do
+    run -- "$help"
+    check "$help: exit code" 0 "$code"
+    check "$help: names --version" yes "$(grep -q -- '--version' "$out" && echo yes || echo no)"
+    check "$help: names Qt's -platform" yes "$(grep -q -- '-platform' "$out" && echo yes || echo no)"
+    check "$help: nothing on standard error" 0 "$(lines "$err")"
+done
+run -- --version
+check "--version: exit code" 0 "$code"
+check "--version: the version" "tolvik $version" "$(cat "$out")"
+check "--version: nothing on standard error" 0 "$(lines "$err")"
+
+# Unknown options and arguments: a line naming it and a hint, exit 2.
+for argument in --frobnicate -x file.txt; do
+    run -- "$argument"
+    check "$argument: exit code" 2 "$code"
+    check "$argument: two lines on standard error" 2 "$(lines "$err")"
+    check "$argument: named as typed" yes "$(head -1 "$err" | grep -qF -- "«$argument»" && echo yes || echo no)"
+    check "$argument: the hint" "Справка: tolvik --help" "$(tail -1 "$err")"
+    check "$argument: nothing on standard output" 0 "$(lines "$out")"
+done
+
+# No display: one clear line and exit 1, not Qt's abort (134).
+run -- # no DISPLAY, no WAYLAND_DISPLAY
+check "no display: exit code" 1 "$code"
+check "no display: one line" 1 "$(lines "$err")"
+check "no display: names X11 and Wayland" yes "$(grep -q 'X11 или Wayland' "$err" && echo yes || echo no)"
+dead=:$((90 + RANDOM % 9))9
+run DISPLAY="$dead" --
+check "a display that does not answer: exit code" 1 "$code"
+check "a display that does not answer: one line naming it" yes \
+    "$([ "$(lines "$err")" = 1 ] && grep -qF "$dead" "$err" && echo yes || echo no)"
+
+# Qt's own options still reach Qt: the program starts with them and runs on.
+limit=2 run QT_QPA_PLATFORM=offscreen -- -style fusion -reverse
+check "Qt's options: runs until stopped" 124 "$code"
+limit=2 run -- -platform offscreen
+check "-platform offscreen without a display: runs until stopped" 124 "$code"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
