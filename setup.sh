@@ -19,6 +19,8 @@ esac
 packages=(
     cmake ninja-build g++                       # build tools
     qt6-base-dev qt6-qpa-plugins                # Qt 6 Widgets and QtTest, X11 platform plugin
+    qt6-wayland                                 # Qt's Wayland platform plugin
+    qt6-translations-l10n                       # Qt's own texts in Russian
     libboost-dev                                # Boost.Multiprecision (header-only)
     fonts-freefont-ttf                          # FreeSans, the forms' font on Linux
 )
@@ -28,6 +30,7 @@ if [ "$mode" = test ]; then
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
         dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
         xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
+        weston                                      # tests on Wayland (headless compositor)
         python3-xlib imagemagick                    # bench/run.sh and tools/screenshots.sh
     )
 fi

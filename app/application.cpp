@@ -1,6 +1,8 @@
 #include "app/application.h"
 
+#include <QAbstractButton>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -10,6 +12,13 @@
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("tolvik"));
+    // On Wayland the window is matched to its desktop entry (and so to its
+    // icon) by this id.
+    setDesktopFileName(QStringLiteral(TOLVIK_APP_ID));
+    // The interface is Russian whatever the locale, Qt's own texts too (the
+    // fields' context menu, ...). Without the translation they stay English.
+    if (m_qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTexts);
     // The forms are laid out for "MS Sans Serif" 8 pt at 96 dpi. FreeSans has
     // Cyrillic glyphs and nearly the same advance widths; the usual fallback,
     // DejaVu Sans, is so much wider that labels would be clipped.
@@ -49,6 +58,7 @@ void TApplication::ShowException(QString message)
     const QPointer<QWidget> focus = focusWidget();
 
     QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK")); // not Qt's translation of it
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -57,6 +58,7 @@ private:
         std::function<void()> forget;
     };
 
+    QTranslator m_qtTexts;
     QString m_title;
     std::vector<OwnedForm> m_forms;
 };

@@ -91,6 +91,7 @@ hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 check "fixed size" "yes" "$(grep -q "minimum size: $width by $height" <<<"$hints" &&
     grep -q "maximum size: $width by $height" <<<"$hints" && echo yes || echo no)"
 check "program icon" "yes" "$(xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes || echo no)"
+check "Qt's Russian texts loaded" yes "$(grep -q 'qtbase_ru\.qm' "/proc/$pid/maps" && echo yes || echo no)"
 check "result field at start" "16" "$(result_text "$main")"
 
 click_on "$main" Edit2 # selects all

@@ -11,7 +11,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void labelsAreNotClipped();
     void windowIsFixedWithoutMaximise();
     void hintsOnInputFieldsOnly();
+    void contextMenuInRussian();
 
     void typingComputesAtEveryKeystroke();
     void edits_data();
@@ -227,6 +230,28 @@ void TestMainWindow::hintsOnInputFieldsOnly()
     for (const QWidget *widget : widgets) {
         if (widget->objectName() != QLatin1String("Edit1") && widget->objectName() != QLatin1String("Edit2"))
             QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+// Qt's own texts are Russian too: the context menu of the capacity field,
+// opened by a right click through the window system.
+void TestMainWindow::contextMenuInRussian()
+{
+    QLineEdit *capacity = edit("Edit1");
+    QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, capacity->geometry().center());
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            entries.append(action->text().remove(u'&').section(u'\t', 0, 0));
+    }
+    menu->close();
+    QCOMPARE(entries.size(), 7);
+    QVERIFY2(entries.contains(QStringLiteral("Вставить")), qPrintable(entries.join(u',')));
+    QVERIFY2(entries.contains(QStringLiteral("Копировать")), qPrintable(entries.join(u',')));
+    for (const QString &entry : std::as_const(entries)) {
+        QVERIFY2(!entry.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(entry));
     }
 }
 

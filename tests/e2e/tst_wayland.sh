@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real program on Wayland, under a headless Weston: what it tells the
+# compositor of its main window (title, app id matching the desktop entry,
+# fixed size), read from the protocol log (WAYLAND_DEBUG=1).
+# usage: tst_wayland.sh PATH/TO/tolvik APP_ID
+set -uo pipefail
+
+program=$1
+app_id=$2
+here=$(cd "$(dirname "$0")" && pwd)
+read -r _ _ width height < <("$here/form_geometry.py" "$here/../../ui/Unit1.ui" TForm1)
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+log=$XDG_RUNTIME_DIR/protocol.log
+socket=wayland-tolvik-test
+failures=0
+passes=0
+check() { # check DESCRIPTION EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then
+        passes=$((passes + 1))
+        echo "PASS   : $1"
+    else
+        failures=$((failures + 1))
+        echo "FAIL!  : $1: expected '$2', got '$3'"
+    fi
+}
+wait_for() { # polls COMMAND... every 50 ms for 10 s at most
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+compositor=$!
+trap 'kill $program_pid $compositor 2>/dev/null; wait 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+wait_for test -S "$XDG_RUNTIME_DIR/$socket" || {
+    echo "FAIL!  : weston did not start"
+    cat "$XDG_RUNTIME_DIR/weston.log"
+    exit 1
+}
+
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$log" &
+program_pid=$!
+# The toplevel is announced, and its first frame drawn and committed.
+announced() { grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$log" && grep -q 'wl_surface@[0-9]*\.attach' "$log"; }
+check "the main window is announced and drawn" yes "$(wait_for announced && echo yes || echo no)"
+request() { grep -o "xdg_toplevel@[0-9]*\.$1(.*)" "$log" | head -1 | sed 's/^[^(]*(\(.*\))$/\1/'; }
+check "title" '"Квармель"' "$(request set_title)"
+check "app id: the desktop entry's id" "\"$app_id\"" "$(request set_app_id)"
+check "minimum size" "$width, $height" "$(request set_min_size)"
+check "maximum size: the same, a fixed size" "$width, $height" "$(request set_max_size)"
+check "the program runs" yes "$(kill -0 $program_pid 2>/dev/null && echo yes || echo no)"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
