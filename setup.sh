@@ -31,6 +31,7 @@ if [ "$mode" = test ]; then
         dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
         xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
         weston                                      # tests on Wayland (headless compositor)
+        qt6-gtk-platformtheme                       # tests under a dark GTK theme
         python3-xlib imagemagick                    # bench/run.sh and tools/screenshots.sh
     )
 fi

@@ -8,6 +8,9 @@
 #include <QValidator>
 #include <qdrawutil.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr qreal TextMargin = 1;
@@ -125,6 +128,75 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
     if (isLeftClickInside(*this, *event))
         Q_EMIT clicked();
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        const QColor rgb = colour.toRgb();
+        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor readableColour(const QColor &preferred, const QColor &fallback, const QColor &background)
+{
+    constexpr double Readable = 4.5;
+    if (contrastRatio(preferred, background) >= Readable)
+        return preferred;
+    if (contrastRatio(fallback, background) >= Readable)
+        return fallback;
+    // Mix toward white on a dark background, toward black on a light one, by
+    // the smallest step that reads; the extreme itself always does.
+    const QColor extreme = contrastRatio(Qt::white, background) >= contrastRatio(Qt::black, background)
+                               ? QColor(Qt::white)
+                               : QColor(Qt::black);
+    for (int step = 1; step <= 20; ++step) {
+        const float t = float(step) / 20;
+        const QColor mixed = QColor::fromRgbF(preferred.redF() + (extreme.redF() - preferred.redF()) * t,
+                                              preferred.greenF() + (extreme.greenF() - preferred.greenF()) * t,
+                                              preferred.blueF() + (extreme.blueF() - preferred.blueF()) * t);
+        if (contrastRatio(mixed, background) >= Readable)
+            return mixed;
+    }
+    return extreme;
+}
+
+bool TLabel::event(QEvent *event)
+{
+    // The colour the form gives the label is set by the time it is polished.
+    if (event->type() == QEvent::Polish && !m_formColour.isValid()) {
+        m_formColour = palette().color(QPalette::Active, QPalette::WindowText);
+        keepReadable();
+    }
+    return QLabel::event(event);
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_formColour.isValid() && !m_recolouring)
+        keepReadable();
+}
+
+void TLabel::keepReadable()
+{
+    const QPalette current = palette();
+    const QColor colour = readableColour(m_formColour, current.color(QPalette::Active, QPalette::Link),
+                                         current.color(QPalette::Active, QPalette::Window));
+    if (colour == current.color(QPalette::Active, QPalette::WindowText))
+        return;
+    QPalette recoloured = current;
+    recoloured.setColor(QPalette::Active, QPalette::WindowText, colour);
+    recoloured.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    m_recolouring = true;
+    setPalette(recoloured);
+    m_recolouring = false;
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent *event)

@@ -37,7 +37,11 @@ protected:
 };
 
 // A label that tells of left-button clicks: a link, to assistive technology
-// too, where it can be pressed.
+// too, where it can be pressed. Its text keeps the colour its form gives it
+// while that is readable on the form's background (a contrast of at least
+// 4.5:1); on a background where it is not, as under a dark theme, it takes the
+// palette's link colour, or a lighter shade of its own, that is. It looks
+// again whenever the palette changes.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -51,8 +55,24 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void keepReadable();
+
+    QColor m_formColour;
+    bool m_recolouring = false;
 };
+
+// The contrast ratio of two colours by WCAG 2 (1 to 21).
+double contrastRatio(const QColor &a, const QColor &b);
+
+// `preferred` when its contrast with `background` is at least 4.5:1; else
+// `fallback` when that reaches it; else `preferred` made lighter (on a dark
+// background) or darker (on a light one) until it does.
+QColor readableColour(const QColor &preferred, const QColor &fallback, const QColor &background);
 
 // A push button that Enter and Return click when it has the focus, on every
 // platform theme, and that passes the focus on to its siblings with the arrow

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void windowIsFixedWithoutMaximise();
     void hintsOnInputFieldsOnly();
     void contextMenuInRussian();
+    void linksReadableOnAnyPalette_data();
+    void linksReadableOnAnyPalette();
 
     void typingComputesAtEveryKeystroke();
     void edits_data();
@@ -253,6 +256,52 @@ void TestMainWindow::contextMenuInRussian()
     for (const QString &entry : std::as_const(entries)) {
         QVERIFY2(!entry.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(entry));
     }
+}
+
+// A palette change while the program runs: on a dark window background the
+// links take the palette's link colour where that reads (4.5:1 or better),
+// else a lighter blue that does; back on the light palette, pure blue again.
+void TestMainWindow::linksReadableOnAnyPalette_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("paletteLink");
+    QTest::addColumn<QColor>("expected"); // invalid: any readable colour
+
+    QTest::newRow("dark, readable link colour")
+        << QColor(0x32, 0x32, 0x32) << QColor(0x8a, 0xb4, 0xf8) << QColor(0x8a, 0xb4, 0xf8);
+    QTest::newRow("dark, unreadable link colour: a lighter blue")
+        << QColor(0x32, 0x32, 0x32) << QColor(0x00, 0x00, 0x80) << QColor();
+    QTest::newRow("mid grey, where pure blue fails") << QColor(0x60, 0x60, 0x60) << QColor(Qt::blue) << QColor();
+}
+
+void TestMainWindow::linksReadableOnAnyPalette()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, paletteLink);
+    QFETCH(QColor, expected);
+
+    const QPalette light = QApplication::palette();
+    const auto restoreLight = qScopeGuard([&] { QApplication::setPalette(light); });
+    QPalette changed = light;
+    changed.setColor(QPalette::Window, background);
+    changed.setColor(QPalette::Link, paletteLink);
+    QApplication::setPalette(changed);
+    QTRY_COMPARE(control("Label4")->palette().color(QPalette::Active, QPalette::Window), background);
+    for (const char *name : {"Label4", "Label5"}) {
+        const QPalette shown = control(name)->palette();
+        const QColor text = shown.color(QPalette::Active, QPalette::WindowText);
+        QCOMPARE(shown.color(QPalette::Active, QPalette::Window), background);
+        QVERIFY2(contrastRatio(text, background) >= 4.5, qPrintable(text.name()));
+        QCOMPARE(shown.color(QPalette::Inactive, QPalette::WindowText), text);
+        if (expected.isValid())
+            QCOMPARE(text, expected);
+        else
+            QVERIFY2(text.blue() > text.red() && text.blue() > text.green(), qPrintable(text.name()));
+    }
+    QApplication::setPalette(light);
+    QTRY_COMPARE(control("Label4")->palette().color(QPalette::Active, QPalette::Window), light.color(QPalette::Window));
+    for (const char *name : {"Label4", "Label5"})
+        QCOMPARE(control(name)->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));
 }
 
 void TestMainWindow::typingComputesAtEveryKeystroke()

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The link labels as a user sees them, measured in screenshots of the real
+# program: pure blue on the light default theme, and readable (a contrast of at
+# least 4.5:1 with the background) under a dark GTK theme, in the main window
+# and in the About dialog. Run inside x_session.sh.
+# usage: tst_theme.sh PATH/TO/tolvik
+set -uo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+shots=$(mktemp -d)
+trap 'kill $pid 2>/dev/null; rm -rf "$shots"' EXIT
+failures=0
+passes=0
+check() { # check DESCRIPTION EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then
+        passes=$((passes + 1))
+        echo "PASS   : $1"
+    else
+        failures=$((failures + 1))
+        echo "FAIL!  : $1: expected '$2', got '$3'"
+    fi
+}
+wait_window() { # prints the id of the visible window with exactly this name
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep . && return 0
+        sleep 0.05
+    done
+    return 1
+}
+geometry() { "$here/form_geometry.py" "$here/../../ui/$1.ui" "$2"; } # X Y WIDTH HEIGHT
+# The link's contrast in a screenshot of WINDOW, its colour and the
+# background's: "RATIO #link #background". Once the link is drawn, that is.
+measure() { # measure WINDOW FORM LABEL
+    local shot=$shots/$2-$3.png result
+    for _ in $(seq 50); do
+        import -window "$1" "$shot"
+        # shellcheck disable=SC2046
+        result=$("$here/link_contrast.py" "$shot" $(geometry "$2" "$3") | awk '{ print $1, $3, $2 }')
+        [ "${result%% *}" != "1.00" ] && break
+        sleep 0.1
+    done
+    echo "$result"
+}
+is_dark() { [ $((16#${1:1:2})) -lt 128 ] && [ $((16#${1:3:2})) -lt 128 ] && [ $((16#${1:5:2})) -lt 128 ]; }
+readable() { awk -v ratio="$1" 'BEGIN { exit !(ratio >= 4.5) }'; }
+start() { # start [ENV...]: starts the program; sets pid and main
+    env "$@" "$program" &
+    pid=$!
+    main=$(wait_window "Квармель") || {
+        echo "FAIL!  : the main window did not appear"
+        exit 1
+    }
+}
+
+# Light default: the links are the form's pure blue.
+start
+for label in Label4 Label5; do
+    read -r ratio colour _ < <(measure "$main" Unit1 "$label")
+    check "light theme: $label is pure blue" "#0000ff" "$colour"
+    check "light theme: $label readable ($ratio:1)" yes "$(readable "$ratio" && echo yes || echo no)"
+done
+kill "$pid"
+wait "$pid" 2>/dev/null
+
+# Dark theme: every link readable, in the main window and the About dialog.
+start QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+for label in Label4 Label5; do
+    read -r ratio colour background < <(measure "$main" Unit1 "$label")
+    check "dark theme: $label on a dark background ($background)" yes "$(is_dark "$background" && echo yes || echo no)"
+    check "dark theme: $label readable ($ratio:1, $colour)" yes "$(readable "$ratio" && echo yes || echo no)"
+done
+read -r x y width height < <(geometry Unit1 Label4)
+xdotool mousemove --sync --window "$main" $((x + width / 2)) $((y + height / 2)) click 1
+if about=$(wait_window "О программе..."); then
+    read -r ratio colour _ < <(measure "$about" Unit2 Label1)
+    check "dark theme: the About address readable ($ratio:1, $colour)" yes "$(readable "$ratio" && echo yes || echo no)"
+    xdotool key Return
+else
+    check "dark theme: the About dialog opens" yes no
+fi
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
