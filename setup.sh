@@ -29,6 +29,7 @@ if [ "$mode" = test ]; then
         libbenchmark-dev                            # Google Benchmark for bench/
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
         dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
+        lintian man-db                              # Debian's package checker; the manual page's rendering
         xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
         weston                                      # tests on Wayland (headless compositor)
         qt6-gtk-platformtheme                       # tests under a dark GTK theme

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a temporary root and checks its
-# files: the desktop entry and metainfo validate, the icons have their sizes,
-# and the packaged program starts.
+# Builds the Debian package, checks it with lintian (no error, no warning),
+# unpacks it into a temporary root and checks its files: the desktop entry and
+# metainfo validate, the icons have their sizes, the manual page renders
+# cleanly, and the packaged program starts.
 # usage: tst_package.sh BUILD_DIR
 set -uo pipefail
 
@@ -33,6 +34,9 @@ png_size() { # width x height from the PNG header
 deb=$(ls -t "$build"/tolvik_*.deb | head -1)
 dpkg-deb -x "$deb" "$root"
 
+# Debian's own checks: any error or warning fails (informational tags pass).
+check "lintian: no error, no warning" sh -c "lintian --fail-on error,warning '$deb'"
+
 id=org.example.Tolvik
 check "the program is installed" test -x "$root/usr/bin/tolvik"
 check "desktop entry validates" desktop-file-validate "$root/usr/share/applications/$id.desktop"
@@ -46,6 +50,13 @@ for size in 32 64 128 256; do
 done
 check "scalable icon" grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
 check "depends on Qt Widgets" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
+check "recommends Qt's Russian texts" sh -c "dpkg-deb -f '$deb' Recommends | grep -q qt6-translations-l10n"
+check "copyright in the machine-readable format" grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$root/usr/share/doc/tolvik/copyright"
+check "changelog" sh -c "gzip -dc '$root/usr/share/doc/tolvik/changelog.gz' | head -1 | grep -q '^tolvik (1.0.0)'"
+check "manual page renders without warnings" sh -c \
+    "test -z \"\$(MANWIDTH=80 man --warnings -l '$root/usr/share/man/man1/tolvik.1.gz' 2>&1 >/dev/null)\""
+check "full RELRO, bound at start" sh -c "readelf -d '$root/usr/bin/tolvik' | grep -q 'BIND_NOW'"
 check "depends on the forms' font" sh -c "dpkg-deb -f '$deb' Depends | grep -q fonts-freefont-ttf"
 # The packaged program starts and keeps running until stopped.
 check "the packaged program starts" sh -c "QT_QPA_PLATFORM=offscreen timeout 2 '$root/usr/bin/tolvik'; test \$? -eq 124"
