@@ -22,7 +22,6 @@ packages=(
     qt6-wayland                                 # Qt's Wayland platform plugin
     qt6-translations-l10n                       # Qt's own texts in Russian
     libboost-dev                                # Boost.Multiprecision (header-only)
-    fonts-freefont-ttf                          # FreeSans, the forms' font on Linux
 )
 if [ "$mode" = test ]; then
     packages+=(

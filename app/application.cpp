@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,8 +21,10 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     if (m_qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTexts);
     // The forms are laid out for "MS Sans Serif" 8 pt at 96 dpi. FreeSans has
-    // Cyrillic glyphs and nearly the same advance widths; the usual fallback,
-    // DejaVu Sans, is so much wider that labels would be clipped.
+    // Cyrillic glyphs and nearly the same advance widths; the usual fallbacks
+    // (DejaVu Sans, Liberation Sans) are wider, and labels would be clipped.
+    // The program carries it, so the layout holds whatever fonts are installed.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/FreeSans.ttf"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"));
 }
 

@@ -57,7 +57,7 @@ check "changelog" sh -c "gzip -dc '$root/usr/share/doc/tolvik/changelog.gz' | he
 check "manual page renders without warnings" sh -c \
     "test -z \"\$(MANWIDTH=80 man --warnings -l '$root/usr/share/man/man1/tolvik.1.gz' 2>&1 >/dev/null)\""
 check "full RELRO, bound at start" sh -c "readelf -d '$root/usr/bin/tolvik' | grep -q 'BIND_NOW'"
-check "depends on the forms' font" sh -c "dpkg-deb -f '$deb' Depends | grep -q fonts-freefont-ttf"
+check "depends on the X11 platform plugin" sh -c "dpkg-deb -f '$deb' Depends | grep -q qt6-qpa-plugins"
 # The packaged program starts and keeps running until stopped.
 check "the packaged program starts" sh -c "QT_QPA_PLATFORM=offscreen timeout 2 '$root/usr/bin/tolvik'; test \$? -eq 124"
 
