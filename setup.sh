@@ -19,6 +19,7 @@ esac
 packages=(
     cmake ninja-build g++                       # build tools
     qt6-base-dev qt6-qpa-plugins                # Qt 6 Widgets and QtTest, X11 platform plugin
+    qt6-svg-dev                                 # QtSvg: renders the vector icon at build time
     qt6-wayland                                 # Qt's Wayland platform plugin
     qt6-translations-l10n                       # Qt's own texts in Russian
     libboost-dev                                # Boost.Multiprecision (header-only)

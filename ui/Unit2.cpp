@@ -17,7 +17,9 @@ TForm2::~TForm2() = default;
 void TForm2::buildForm()
 {
     ui->setupUi(this);
-    ui->Image1->setPixmap(programIcon());
+    // The 32 px drawing; on a screen of a higher scale, the sharp rendering of
+    // the vector drawing at that many pixels instead of the 32 px one enlarged.
+    ui->Image1->setPixmap(programIcon().pixmap(ui->Image1->size(), devicePixelRatioF()));
     setFormBorder(*this, FormBorder::Dialog);
     placeForm(*this);
     bindEvents();

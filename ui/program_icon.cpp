@@ -1,11 +1,17 @@
 #include "ui/program_icon.h"
 
-#include "res/tolvik.xpm"
+#include "program_icon_pixels.h"
 
 #include <QImage>
+#include <QPixmap>
 
-QPixmap programIcon()
+QIcon programIcon()
 {
-    static const QImage icon(tolvik_xpm);
-    return QPixmap::fromImage(icon);
+    QIcon icon;
+    for (const RenderedIcon &rendered : renderedIcons) {
+        const QImage image(reinterpret_cast<const uchar *>(rendered.pixels), rendered.size, rendered.size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }

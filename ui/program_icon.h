@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 
-// The program icon, 32 x 32, decoded from the XPM drawing compiled into the
-// program (res/tolvik.xpm). Decoding it from memory skips the image-plugin
-// scan that loading a file or resource costs at start-up.
-QPixmap programIcon();
+// The program icon at every size it is drawn in: 16, 22, 24 and 32 px from
+// the pixel drawings (res/tolvik-16.xpm, -22, -24 and res/tolvik.xpm, the
+// program's own 32 x 32 icon), 48, 64 and 128 px from the vector drawing
+// (res/tolvik.svg), all turned into pixels at build time and compiled in: no
+// file is read and no image decoded at start-up.
+QIcon programIcon();

@@ -45,10 +45,11 @@ check "desktop entry names the icon" grep -qx "Icon=$id" "$root/usr/share/applic
 check "metainfo launches the desktop entry" grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$root/usr/share/metainfo/$id.metainfo.xml"
 check "metainfo id" grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml"
-for size in 32 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     check "icon ${size}x$size" test "$(png_size "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png")" = "${size}x$size"
 done
-check "scalable icon" grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
+check "scalable icon, drawn in shapes" sh -c "grep -q '<svg' '$root/usr/share/icons/hicolor/scalable/apps/$id.svg' &&
+    grep -q '<path' '$root/usr/share/icons/hicolor/scalable/apps/$id.svg'"
 check "depends on Qt Widgets" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
 check "recommends Qt's Russian texts" sh -c "dpkg-deb -f '$deb' Recommends | grep -q qt6-translations-l10n"
 check "copyright in the machine-readable format" grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \

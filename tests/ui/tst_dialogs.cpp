@@ -170,7 +170,13 @@ void TestDialogs::aboutContent()
     // The image is the program's icon, the main window's, from the same drawing.
     const auto *image = about.findChild<QLabel *>(QStringLiteral("Image1"));
     QCOMPARE(image->pixmap().size(), QSize(32, 32));
-    QCOMPARE(image->pixmap().toImage(), programIcon().toImage());
+    QCOMPARE(image->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
+    // At scale 2 the image has a drawing of its own at 64 px, not the 32 px
+    // one enlarged.
+    const QImage atScale2 = programIcon().pixmap(QSize(32, 32), 2.0).toImage();
+    QCOMPARE(atScale2.size(), QSize(64, 64));
+    QVERIFY(atScale2 !=
+            programIcon().pixmap(32, 32).toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QCOMPARE(image->pixmap().toImage(), TForm1().windowIcon().pixmap(32, 32).toImage());
 
     auto *memo = about.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));

@@ -1,5 +1,6 @@
 // The main window driven by real key and mouse events, as a user would.
 
+#include "res/tolvik.xpm"
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
 #include "ui/Unit1.h"
@@ -132,7 +133,13 @@ void TestMainWindow::startState()
     QCOMPARE(edit("Edit3")->text(), QStringLiteral("16")); // no calculation before the first edit
     QCOMPARE(QApplication::focusWidget(), control("Button1"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Квармель"));
-    QCOMPARE(m_form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    // The window icon in every size it is drawn in, so that a taskbar at any
+    // scale takes a sharp one; at 32 px, the program's own drawing.
+    const QList<QSize> sizes = m_form->windowIcon().availableSizes();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QCOMPARE(m_form->windowIcon().pixmap(32, 32).toImage(),
+             QImage(tolvik_xpm).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
