@@ -33,7 +33,8 @@ if [ "$mode" = test ]; then
         xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
         weston                                      # tests on Wayland (headless compositor)
         qt6-gtk-platformtheme                       # tests under a dark GTK theme
-        python3-xlib imagemagick                    # bench/run.sh and tools/screenshots.sh
+        python3 imagemagick                         # reading forms and screenshots in the end-to-end tests
+        python3-xlib                                # bench/run.sh (map events on the root window)
     )
 fi
 
@@ -61,6 +62,9 @@ case "$mode" in
 run) exec build/tolvik ;;
 test)
     ctest --preset default
+    # The program built as a multi-config generator (Visual Studio, Xcode) builds it.
+    cmake --preset multi-config >/dev/null
+    cmake --build --preset multi-config
     # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake --preset sanitize >/dev/null
     cmake --build --preset sanitize

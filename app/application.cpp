@@ -26,6 +26,10 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     // The program carries it, so the layout holds whatever fonts are installed.
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/FreeSans.ttf"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"));
+    // One font for the whole interface, Qt's menus, hints and message boxes
+    // too, as on the classic desktop the forms were drawn for. (A second
+    // family would also cost the start-up a fontconfig fallback search.)
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 TApplication::~TApplication()

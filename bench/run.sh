@@ -2,8 +2,9 @@
 # Speed of the program, measured side by side with the toolkit's floor in one
 # X server (Xvfb, no window manager): start-up to mapped window and resident
 # memory (medians of interleaved runs), key event to result inside the program,
-# and the calculation core. Prints a table. Run by hand after ./setup.sh run or
-# test has built the project: bench/run.sh [RUNS] (default 20)
+# and the calculation core. Prints tables. Run by hand after ./setup.sh test
+# has built the project (with the benchmarks): bench/run.sh [RUNS] (default 20).
+# bench/profile.sh tells where the start-up goes beyond the floor, by cause.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../build
@@ -27,8 +28,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "| measure | floor (Qt Widgets) | tolvik | tolvik / floor | goal |"
 echo "|---|---|---|---|---|"
-echo "| start to mapped window, median of $runs (ms) | ${figure[floor_start_ms]} | ${figure[tolvik_start_ms]} | $(ratio "${figure[tolvik_start_ms]}" "${figure[floor_start_ms]}") | <= 1.10 |"
-echo "| resident memory when shown, median (MiB) | ${figure[floor_rss_mib]} | ${figure[tolvik_rss_mib]} | $(ratio "${figure[tolvik_rss_mib]}" "${figure[floor_rss_mib]}") | <= 1.10 |"
+echo "| start to mapped window, median of $runs (ms) | ${figure[floor_start_ms]} | ${figure[tolvik_start_ms]} | $(ratio "${figure[tolvik_start_ms]}" "${figure[floor_start_ms]}") | <= 1.05 |"
+echo "| resident memory when shown, median (MiB) | ${figure[floor_rss_mib]} | ${figure[tolvik_rss_mib]} | $(ratio "${figure[tolvik_rss_mib]}" "${figure[floor_rss_mib]}") | <= 1.05 |"
 echo "| key event to result, median of 10,000 (us) | | ${figure[keystroke_to_result_median_us]} | | < 50 |"
 echo "| key event to result, 99th percentile (us) | | ${figure[keystroke_to_result_p99_us]} | | < 1000 |"
 echo

@@ -2,7 +2,8 @@
 # Takes a screenshot of each window of the program, with its window manager
 # frame, in a fresh X server: the main window, the About dialog, the reference
 # dialog. usage: tools/screenshots.sh OUTPUT_DIR [PROGRAM]
-# QT_SCALE_FACTOR, if set, is passed on to the program.
+# The environment is passed on to the program: QT_SCALE_FACTOR=2, or
+# QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark for a dark theme.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -22,12 +23,16 @@ wait_window() {
     done
     return 1
 }
-shoot() { # shoot WINDOW FILE
+shoot() { # shoot WINDOW FILE, once its frame and contents are drawn
     sleep 0.5
     import -silent -frame -window "$1" "$out/$2"
 }
-# Client-area coordinates scale with the program.
-scaled() { awk -v v="$1" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", v * s }'; }
+# The centre of a control of the main window, in client coordinates, which
+# scale with the program.
+centre_of() {
+    "$here/../tests/e2e/form_geometry.py" "$here/../ui/Unit1.ui" "$1" |
+        awk -v s="${QT_SCALE_FACTOR:-1}" '{ printf "%d %d", ($1 + $3 / 2) * s, ($2 + $4 / 2) * s }'
+}
 
 "$program" &
 pid=$!
@@ -35,10 +40,12 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 main=$(wait_window "Квармель")
 shoot "$main" main-window.png
 
-xdotool mousemove --window "$main" "$(scaled 63)" "$(scaled 166)" click 1
+# shellcheck disable=SC2046
+xdotool mousemove --window "$main" $(centre_of Label4) click 1
 shoot "$(wait_window "О программе...")" about-dialog.png
 xdotool key Return
 
-xdotool mousemove --window "$main" "$(scaled 63)" "$(scaled 182)" click 1
+# shellcheck disable=SC2046
+xdotool mousemove --window "$main" $(centre_of Label5) click 1
 shoot "$(wait_window "Дополнительная информация")" reference-dialog.png
 xdotool key Return
