@@ -10,17 +10,8 @@ version=$2
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-failures=0
-passes=0
-check() { # check DESCRIPTION EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then
-        passes=$((passes + 1))
-        echo "PASS   : $1"
-    else
-        failures=$((failures + 1))
-        echo "FAIL!  : $1: expected '$2', got '$3'"
-    fi
-}
+# shellcheck source=checks.sh
+. "$(dirname "$0")/checks.sh"
 run() { # run ENV... -- ARG...: runs the program; sets code, stdout in $out, stderr in $err
     local environment=()
     while [ "$1" != -- ]; do
@@ -73,5 +64,4 @@ check "Qt's options: runs until stopped" 124 "$code"
 limit=2 run -- -platform offscreen
 check "-platform offscreen without a display: runs until stopped" 124 "$code"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

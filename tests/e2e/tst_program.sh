@@ -5,26 +5,9 @@ set -uo pipefail
 
 program=$1
 form=$(cd "$(dirname "$0")/../../ui" && pwd)/Unit1.ui
-failures=0
-passes=0
-check() { # check DESCRIPTION EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then
-        passes=$((passes + 1))
-        echo "PASS   : $1"
-    else
-        failures=$((failures + 1))
-        echo "FAIL!  : $1: expected '$2', got '$3'"
-    fi
-}
+# shellcheck source=checks.sh
+. "$(dirname "$0")/checks.sh"
 
-# Polls COMMAND... every 50 ms for 5 s at most until it succeeds.
-wait_for() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 # Waits for a visible window with exactly this name; prints its id.
 wait_window() {
     local id
@@ -70,7 +53,7 @@ start() {
     }
     wait_for is_active "$main"
 }
-wait_exit() { # waits up to 5 s for the program to end; sets code to its exit code
+wait_exit() { # waits up to 10 s for the program to end; sets code to its exit code
     code=timeout
     if wait_for eval "! kill -0 $pid 2>/dev/null"; then
         wait "$pid"
@@ -143,5 +126,4 @@ for desktop in "" GNOME; do
     check "exit code after Enter at start (XDG_CURRENT_DESKTOP='$desktop')" "0" "$code"
 done
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

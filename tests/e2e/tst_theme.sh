@@ -10,17 +10,8 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 shots=$(mktemp -d)
 trap 'kill $pid 2>/dev/null; rm -rf "$shots"' EXIT
-failures=0
-passes=0
-check() { # check DESCRIPTION EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then
-        passes=$((passes + 1))
-        echo "PASS   : $1"
-    else
-        failures=$((failures + 1))
-        echo "FAIL!  : $1: expected '$2', got '$3'"
-    fi
-}
+# shellcheck source=checks.sh
+. "$(dirname "$0")/checks.sh"
 wait_window() { # prints the id of the visible window with exactly this name
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep . && return 0
@@ -80,5 +71,4 @@ else
     check "dark theme: the About dialog opens" yes no
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

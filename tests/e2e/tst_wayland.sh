@@ -14,24 +14,8 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 log=$XDG_RUNTIME_DIR/protocol.log
 socket=wayland-tolvik-test
-failures=0
-passes=0
-check() { # check DESCRIPTION EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then
-        passes=$((passes + 1))
-        echo "PASS   : $1"
-    else
-        failures=$((failures + 1))
-        echo "FAIL!  : $1: expected '$2', got '$3'"
-    fi
-}
-wait_for() { # polls COMMAND... every 50 ms for 10 s at most
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# shellcheck source=checks.sh
+. "$(dirname "$0")/checks.sh"
 
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 compositor=$!
@@ -54,5 +38,4 @@ check "minimum size" "$width, $height" "$(request set_min_size)"
 check "maximum size: the same, a fixed size" "$width, $height" "$(request set_max_size)"
 check "the program runs" yes "$(kill -0 $program_pid 2>/dev/null && echo yes || echo no)"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
