@@ -1,6 +1,5 @@
 #include "app/application.h"
 
-#include <QAbstractButton>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -65,7 +64,6 @@ void TApplication::ShowException(QString message)
     const QPointer<QWidget> focus = focusWidget();
 
     QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK")); // not Qt's translation of it
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 

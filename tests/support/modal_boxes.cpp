@@ -14,8 +14,10 @@ QList<SeenBox> answerBoxes(const std::function<void()> &action)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
             return;
-        seen.append({box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->windowModality()});
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        seen.append({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+                     ok != nullptr ? ok->text() : QString(), box->windowModality()});
+        if (ok != nullptr)
             ok->click();
         else
             box->reject();

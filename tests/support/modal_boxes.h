@@ -18,6 +18,7 @@ struct SeenBox
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString okText; // the OK button's text, as shown
     Qt::WindowModality modality = Qt::NonModal;
 };
 
