@@ -90,7 +90,7 @@ void TestApplication::messageBox()
     QCOMPARE(boxes[0].title, QStringLiteral("Квармель"));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(boxes[0].okText, QStringLiteral("OK")); // with Qt's Russian texts loaded too
+    QCOMPARE(QString(boxes[0].okText).remove(u'&'), QStringLiteral("OK")); // with Qt's Russian texts too
     QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
 }
 

@@ -73,7 +73,8 @@ read -r _ _ width height < <("$(dirname "$0")/form_geometry.py" "$form" TForm1)
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 check "fixed size" "yes" "$(grep -q "minimum size: $width by $height" <<<"$hints" &&
     grep -q "maximum size: $width by $height" <<<"$hints" && echo yes || echo no)"
-check "program icon" "yes" "$(xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes || echo no)"
+icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+check "program icon, every size drawn" "Icon (16 x 16) Icon (22 x 22) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " "$icons"
 check "Qt's Russian texts loaded" yes "$(grep -q 'qtbase_ru\.qm' "/proc/$pid/maps" && echo yes || echo no)"
 check "result field at start" "16" "$(result_text "$main")"
 
