@@ -62,7 +62,7 @@ case "$mode" in
 run) exec build/tolvik ;;
 test)
     ctest --preset default
-    # The program built as a multi-config generator (Visual Studio, Xcode) builds it.
+    # The program again with a multi-config generator, as Visual Studio and Xcode build it.
     cmake --preset multi-config >/dev/null
     cmake --build --preset multi-config
     # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -58,11 +58,7 @@ DisplayCheck::~DisplayCheck()
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage &message : std::as_const(heldMessages)) {
         const QByteArray category = message.category.toLatin1();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-        if (previousHandler != nullptr)
-            previousHandler(message.type, context, message.text);
-        else
-            qt_message_output(message.type, context, message.text);
+        previousHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, category.constData()), message.text);
     }
     heldMessages.clear();
 }
