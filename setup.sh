@@ -53,9 +53,9 @@ fi
 # A warm fontconfig cache: a cold one costs the first start a third of a second.
 fc-cache >/dev/null 2>&1 || true
 
-# The benchmarks are built with the tests, not for running the program.
-if [ "$mode" = test ]; then bench=ON; else bench=OFF; fi
-cmake --preset default -DTOLVIK_BENCH=$bench >/dev/null
+# The tests and benchmarks are built for the test command, not for running the program.
+if [ "$mode" = test ]; then extras=ON; else extras=OFF; fi
+cmake --preset default -DBUILD_TESTING=$extras -DTOLVIK_BENCH=$extras >/dev/null
 cmake --build --preset default
 
 case "$mode" in
