@@ -10,7 +10,8 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_resultAnnouncement(new TAnnouncement(this))
 {
     ui->setupUi(this);
     setWindowTitle(applicationTitle());
@@ -38,6 +39,9 @@ void TForm1::bindEvents()
     connect(ui->Edit2, &TEdit::clicked, this, guarded(this, &TForm1::Edit2Click));
     connect(ui->Label4, &TLabel::clicked, this, guarded(this, &TForm1::Label4Click));
     connect(ui->Label5, &TLabel::clicked, this, guarded(this, &TForm1::Label5Click));
+    // The links' keys (F1 and Shift+F1), from wherever the focus is.
+    connect(ui->Action1, &QAction::triggered, this, guarded(this, &TForm1::Label4Click));
+    connect(ui->Action2, &QAction::triggered, this, guarded(this, &TForm1::Label5Click));
     connect(ui->Button1, &QPushButton::clicked, this, guarded(this, &TForm1::Button1Click));
 }
 
@@ -48,6 +52,8 @@ void TForm1::Edit1Change()
     const std::string result = calc::chargeTimeText(std::string_view(capacity.constData(), capacity.size()),
                                                     std::string_view(current.constData(), current.size()));
     ui->Edit3->setText(QString::fromStdString(result));
+    // The result is not where the focus is: a screen reader is told it.
+    m_resultAnnouncement->announce(ui->Label3->text() + u' ' + ui->Edit3->text().trimmed());
 }
 
 void TForm1::Edit1Click()

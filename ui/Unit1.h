@@ -2,12 +2,15 @@
 
 // The main window. Every user edit of Edit1 (capacity) or Edit2 (current)
 // runs Edit1Change: the calculation core turns both texts into the charge
-// time, written into Edit3; or it throws an arithmetic fault, which leaves
-// Edit3 as it was and is reported by the application object.
+// time, written into Edit3 (and, once the typing pauses, told to a screen
+// reader); or it throws an arithmetic fault, which leaves Edit3 as it was and
+// is reported by the application object.
 
 #include <QWidget>
 
 #include <memory>
+
+class TAnnouncement;
 
 namespace Ui {
 class TForm1;
@@ -26,6 +29,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TForm1> ui;
+    TAnnouncement *m_resultAnnouncement;
 
     void bindEvents();
 

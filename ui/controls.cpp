@@ -1,6 +1,5 @@
 #include "ui/controls.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -42,11 +43,14 @@ QWidget *siblingInFocusChain(QWidget &widget, bool forward)
     return nullptr;
 }
 
-// What TEdit accepts as its text: nothing past its bound, and one line.
+// What TEdit accepts as its text: nothing past its bound, and one line. Qt
+// validates once an edit, so a refusal here is one refused edit.
 class FieldTextRule : public QValidator
 {
 public:
-    using QValidator::QValidator;
+    FieldTextRule(QObject *parent, std::function<void()> refused) : QValidator(parent), m_refused(std::move(refused))
+    {
+    }
 
     State validate(QString &text, int &cursor) const override
     {
@@ -61,7 +65,10 @@ public:
                 text.truncate(lineBreak);
             }
         }
-        return text.size() <= TEdit::MaxTextLength ? Acceptable : Invalid;
+        if (text.size() <= TEdit::MaxTextLength)
+            return Acceptable;
+        m_refused();
+        return Invalid;
     }
 
 private:
@@ -73,44 +80,11 @@ private:
         }
         return -1;
     }
+
+    std::function<void()> m_refused;
 };
-
-// A link label with a press action.
-class LinkLabelAccessible : public QAccessibleWidget
-{
-public:
-    explicit LinkLabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return label()->text();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction())
-            label()->click();
-    }
-
-private:
-    TLabel *label() const { return static_cast<TLabel *>(widget()); }
-};
-
-QAccessibleInterface *controlsAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TLabel"))
-        return new LinkLabelAccessible(static_cast<TLabel *>(object));
-    return nullptr;
-}
 
 } // namespace
-
-void installControlsAccessibility()
-{
-    QAccessible::installFactory(controlsAccessibleFactory);
-}
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -118,9 +92,25 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     // cost bounded (Qt keeps an undo step per inserted character); one
     // character past the bound tells the rule that the text was cut, so the
     // whole edit is refused rather than a cut-off number taken.
+    // (Qt's own inputRejected would also tell of that cut, which is no
+    // refusal where the text kept is a first line.)
     setMaxLength(MaxTextLength + 1);
-    setValidator(new FieldTextRule(this));
-    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+    setValidator(new FieldTextRule(this, [this] { Q_EMIT editRefused(); }));
+    connect(this, &TEdit::editRefused, this, [] { QApplication::beep(); });
+}
+
+QRect TEdit::characterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    // From where the text cursor is drawn, by the advances of the text
+    // between it and the character.
+    const QFontMetrics metrics = fontMetrics();
+    const QRect cursor = cursorRect();
+    const int x = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {x, cursor.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursor.height()};
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent *event)
@@ -313,6 +303,31 @@ void TDialog::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
     if (m_previousActive)
         m_previousActive->activateWindow();
+}
+
+TAnnouncement::TAnnouncement(QWidget *parent) : QWidget(parent)
+{
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(Delay);
+    connect(&m_delay, &QTimer::timeout, this, &TAnnouncement::tell);
+}
+
+void TAnnouncement::announce(const QString &text)
+{
+    m_text = text;
+    m_delay.start();
+}
+
+// Shown anew, as a notification that appears; it has no size, so nothing is
+// drawn.
+void TAnnouncement::tell()
+{
+    hide();
+    setAccessibleName(m_text);
+    show();
 }
 
 void showFocusFrame(QWidget &form)

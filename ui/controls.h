@@ -10,11 +10,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 // A single-line edit that tells of left-button clicks. Its text is bounded at
 // MaxTextLength characters: an edit that would make it longer (a paste, a
-// drop, typing at the limit) is refused whole, with a beep, since a cut-off
+// drop, typing at the limit) is refused whole, with one beep, since a cut-off
 // number would be a wrong one. A pasted or dropped text with a line break
 // keeps only its first line.
 class TEdit : public QLineEdit
@@ -29,8 +30,14 @@ public:
 
     explicit TEdit(QWidget *parent = nullptr);
 
+    // Where the character at `offset` is drawn, in the edit's coordinates;
+    // null past the end of the text.
+    QRect characterRect(int offset) const;
+
 Q_SIGNALS:
     void clicked();
+    // An edit was refused (and the beep sounded).
+    void editRefused();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -158,6 +165,29 @@ private:
     QPointer<QWidget> m_lastFocus;
     QPointer<QWidget> m_previousActive;
     bool m_built = false;
+};
+
+// Tells a screen-reader user a text without showing anything: an invisible
+// notification object of the form (Qt 6.4 has no announcement of its own, and
+// Orca 43 speaks a notification as it is shown). The text is told once it has
+// stood for Delay ms, so that typing "2500" tells one result, not four.
+class TAnnouncement : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Delay = 500;
+
+    explicit TAnnouncement(QWidget *parent);
+
+    // Tells `text` after the delay, unless another text comes first.
+    void announce(const QString &text);
+
+private:
+    void tell();
+
+    QTimer m_delay;
+    QString m_text;
 };
 
 // Draws the focus frame of the focused control from the moment a form is

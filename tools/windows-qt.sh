@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Qt for Windows, built once per machine: a static Qt (Core, Gui, Widgets,
+# Test, the windows platform plugin and the windowsvista style) cross-built
+# with MinGW-w64 from Debian's own source of the host's Qt, so the host's moc,
+# uic and rcc serve the cross build. Prints the Qt prefix on standard output.
+#
+# The result is cached under ${XDG_CACHE_HOME:-~/.cache}/tolvik, in a folder
+# named after the Qt version and a key over the configure flags, the toolchain
+# and the compiler. A folder whose files do not match the list written after
+# its install is a half-built or damaged one: it is removed and built again.
+#
+# Fetching the source needs a deb-src entry for Debian's archive. Where apt has
+# none, this writes /etc/apt/sources.list.d/tolvik-deb-src.sources, the
+# deb-src twins of this system's own Debian entries, and says so.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+toolchain=$here/cmake/mingw-w64-x86_64.cmake
+jobs=$(nproc)
+
+log() { echo "windows-qt: $*" >&2; }
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${version%%+*}
+flags=(
+    -release -static -static-runtime
+    -nomake examples -nomake tests
+    -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz
+    -no-freetype -no-libjpeg -no-icu -no-opengl -no-dbus
+    -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-xml
+    -no-feature-concurrent -no-feature-vulkan -no-feature-zstd
+    -no-feature-tabletevent # Debian's source lacks Wintab's header
+)
+compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+key=$(printf '%s\n' "$version" "${flags[@]}" "$compiler" | cat - "$toolchain" | sha256sum | cut -c 1-16)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tolvik
+prefix=$cache/qt-$upstream-mingw-$key
+manifest=$prefix/.installed-files
+
+mkdir -p "$cache"
+# One build at a time on this machine: a second caller waits for the first.
+exec 9>"$cache/lock"
+flock 9
+
+if [ -f "$manifest" ] && (cd "$prefix" && sha256sum --check --quiet --strict .installed-files) >/dev/null 2>&1; then
+    echo "$prefix"
+    exit 0
+fi
+if [ -e "$prefix" ]; then log "$prefix is incomplete or damaged: building it again"; fi
+
+# Older builds (another Qt version or other flags) go too.
+rm -rf "$cache"/qt-*-mingw-* "$cache"/qt-build-*
+work=$cache/qt-build-$key
+mkdir -p "$work"
+
+if ! apt-cache showsrc "qt6-base=$version" 2>/dev/null | grep -q '^Package: qt6-base'; then
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    list=/etc/apt/sources.list.d/tolvik-deb-src.sources
+    log "adding deb-src entries for Debian's archive in $list"
+    python3 - "$codename" >"$work/deb-src.sources" <<'EOF'
+# The deb-src twins of the system's Debian (binary) entries of this release.
+import glob, re, sys
+codename = sys.argv[1]
+stanzas = []
+for path in glob.glob('/etc/apt/sources.list.d/*.sources') + ['/etc/apt/sources.list']:
+    try:
+        text = open(path).read()
+    except OSError:
+        continue
+    if path.endswith('.sources'):
+        for stanza in re.split(r'\n\s*\n', text):
+            if re.search(r'^Types:.*\bdeb\b', stanza, re.M) and re.search(r'^Suites:.*\b' + codename, stanza, re.M) \
+                    and 'deb-src' not in stanza:
+                stanzas.append(re.sub(r'^Types:.*$', 'Types: deb-src', stanza.strip(), flags=re.M))
+    else:
+        for line in text.splitlines():
+            fields = line.split()
+            if len(fields) >= 3 and fields[0] == 'deb' and codename in line:
+                stanzas.append(line.replace('deb', 'deb-src', 1))
+print('\n\n'.join(stanzas))
+EOF
+    as_root cp "$work/deb-src.sources" "$list"
+    as_root apt-get update >/dev/null
+fi
+
+log "building Qt $upstream for Windows (static, MinGW-w64) into $prefix; log: $work/build.log"
+start=$(date +%s)
+(
+    cd "$work"
+    # apt checks the files against the archive's signed index.
+    apt-get source --download-only "qt6-base=$version" >/dev/null 2>&1
+    dpkg-source --no-check -x "qt6-base_$version.dsc" source >/dev/null
+    mkdir -p "$prefix" build
+    # Qt's installed packages chain to the toolchain file they were built
+    # with: a copy of it lives in the prefix, outside any checkout.
+    cp "$toolchain" "$prefix/toolchain.cmake"
+    cd build
+    ../source/configure -prefix "$prefix" "${flags[@]}" -qt-host-path /usr \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
+    cmake --build . --parallel "$jobs"
+    cmake --install .
+) >"$work/build.log" 2>&1 || {
+    tail -n 60 "$work/build.log" >&2
+    log "failed; the whole log is $work/build.log"
+    exit 1
+}
+(cd "$prefix" && find . -type f ! -name .installed-files -print0 | sort -z | xargs -0 sha256sum >.installed-files)
+rm -rf "$work"
+log "built in $(( ($(date +%s) - start) / 60 )) min"
+echo "$prefix"
