@@ -63,9 +63,20 @@ void TApplication::ShowException(QString message)
     const QPointer<QWidget> active = activeWindow();
     const QPointer<QWidget> focus = focusWidget();
 
-    QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    // A failure while the box is up (from a timer: the windows take no input
+    // then) gets a box of its own.
+    std::unique_ptr<QMessageBox> ownBox;
+    if (!m_failureBox)
+        m_failureBox = std::make_unique<QMessageBox>(QMessageBox::Critical, m_title, QString(), QMessageBox::Ok);
+    QMessageBox *box = m_failureBox.get();
+    if (box->isVisible()) {
+        ownBox = std::make_unique<QMessageBox>(QMessageBox::Critical, m_title, QString(), QMessageBox::Ok);
+        box = ownBox.get();
+    }
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(m_title);
+    box->setText(message);
+    box->exec();
 
     if (active)
         active->activateWindow();

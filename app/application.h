@@ -4,6 +4,7 @@
 // and the reporting of failures that escape an event handler.
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QString>
 #include <QTranslator>
 
@@ -41,7 +42,10 @@ public:
     // Shows `message` in a critical message box captioned with the title and
     // returns when the user closes it; adds a final "." unless the message
     // already ends in a character up to ".". Mouse and keyboard grabs and
-    // popups are cancelled first, activation and focus restored after.
+    // popups are cancelled first, activation and focus restored after. The
+    // box is made once and shown again for every failure, so that failures
+    // cost no memory that stays (each new box left its button's icon and
+    // pixmap-cache entries behind).
     void ShowException(QString message);
 
     // Reports the exception being handled (call from a catch block).
@@ -60,5 +64,6 @@ private:
 
     QTranslator m_qtTexts;
     QString m_title;
+    std::unique_ptr<QMessageBox> m_failureBox;
     std::vector<OwnedForm> m_forms;
 };

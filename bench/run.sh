@@ -2,7 +2,8 @@
 # Speed of the program, measured side by side with the toolkit's floor in one
 # X server (Xvfb, no window manager): start-up to mapped window and resident
 # memory (medians of interleaved runs), key event to result inside the program,
-# and the calculation core. Prints tables. Run by hand after ./setup.sh test
+# the memory 10,000 failure boxes leave (some four minutes), and the
+# calculation core. Prints tables. Run by hand after ./setup.sh test
 # has built the project (with the benchmarks): bench/run.sh [RUNS] (default 20).
 # bench/profile.sh tells where the start-up goes beyond the floor, by cause.
 set -euo pipefail
@@ -16,7 +17,7 @@ fi
 
 runs=${1:-20}
 export QT_QPA_PLATFORM=xcb
-cmake --build "$build" --target tolvik bench_floor keystroke_bench calc_bench >/dev/null
+cmake --build "$build" --target tolvik bench_floor keystroke_bench calc_bench tst_soak >/dev/null
 fc-cache >/dev/null 2>&1 || true
 
 declare -A figure
@@ -42,5 +43,11 @@ echo "| a keystroke in the full field, with its repaint (ms) | ${figure[keystrok
 echo "| processor time while the full field has the focus (%) | ${figure[focused_full_field_cpu_percent]} | < 1 |"
 echo "| a refused 10 MB paste (ms) | ${figure[refused_paste_10MB_ms]} | |"
 echo "| peak resident memory of the whole run (MiB) | ${figure[peak_rss_mib]} | |"
+echo
+read -r boxes_at_100 boxes_at_10000 < <(TOLVIK_SOAK_BOXES=10000 "$build/tests/tst_soak" messageBoxes 2>&1 |
+    sed -n 's/.*after 100 message boxes: \([0-9.]*\) MiB; after 10000: \([0-9.]*\) MiB.*/\1 \2/p')
+echo "| failure boxes, each drawn and answered | after 100 | after 10,000 | goal |"
+echo "|---|---|---|---|"
+echo "| resident memory (MiB) | $boxes_at_100 | $boxes_at_10000 | within 1 MiB |"
 echo
 "$build/bench/calc_bench" --benchmark_format=console 2>/dev/null | grep -E '^(chargeTime|readInteger)'

@@ -1,14 +1,18 @@
 // Hostile texts pasted into the input fields: with control characters, NUL,
 // non-ASCII digits and direction marks (`paste`, in the everyday gui run), and
-// huge (`hugePaste`, in the soak run). Each gives "-" or the right number, or
-// is refused whole when past the fields' bound, and the window goes on working.
+// huge (`hugePaste`, in the soak run); and dropped (`drop`, in the everyday
+// run). Each gives "-" or the right number, or is refused whole, with one beep,
+// when past the fields' bound, and the window goes on working.
 
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestBadInput : public QObject
@@ -22,6 +26,8 @@ private Q_SLOTS:
     void paste();
     void hugePaste_data();
     void hugePaste();
+    void drop_data();
+    void drop();
 
 private:
     static void addColumns();
@@ -50,23 +56,24 @@ void TestBadInput::addColumns()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fieldText"); // null: the text as pasted
     QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("refusals"); // beeps
 }
 
 void TestBadInput::paste_data()
 {
     addColumns();
-    QTest::newRow("control character") << "Edit2" << QStringLiteral("25\x01") << QString() << "-";
-    QTest::newRow("escape sequence") << "Edit1" << QStringLiteral("\x1b[2J1000") << QString() << "-";
-    QTest::newRow("NUL inside") << "Edit2" << QString::fromUtf16(u"2\u00005", 3) << QString() << "-";
-    QTest::newRow("NUL at the end") << "Edit2" << QString::fromUtf16(u"25\u0000", 3) << QString() << "-";
-    QTest::newRow("Arabic-Indic digits") << "Edit2" << QStringLiteral("٢٥٠") << QString() << "-";
-    QTest::newRow("full-width digits") << "Edit1" << QStringLiteral("１０００") << QString() << "-";
-    QTest::newRow("right-to-left mark first") << "Edit2" << QStringLiteral("\u200F250") << QString() << "-";
-    QTest::newRow("right-to-left override inside") << "Edit2" << QStringLiteral("2\u202E50") << QString() << "-";
-    QTest::newRow("non-breaking space first") << "Edit1" << QStringLiteral("\u00A01000") << QString() << "-";
-    QTest::newRow("lone surrogate") << "Edit2" << QString(QChar(0xD800)) << QString() << "-";
+    QTest::newRow("control character") << "Edit2" << QStringLiteral("25\x01") << QString() << "-" << 0;
+    QTest::newRow("escape sequence") << "Edit1" << QStringLiteral("\x1b[2J1000") << QString() << "-" << 0;
+    QTest::newRow("NUL inside") << "Edit2" << QString::fromUtf16(u"2\u00005", 3) << QString() << "-" << 0;
+    QTest::newRow("NUL at the end") << "Edit2" << QString::fromUtf16(u"25\u0000", 3) << QString() << "-" << 0;
+    QTest::newRow("Arabic-Indic digits") << "Edit2" << QStringLiteral("٢٥٠") << QString() << "-" << 0;
+    QTest::newRow("full-width digits") << "Edit1" << QStringLiteral("１０００") << QString() << "-" << 0;
+    QTest::newRow("right-to-left mark first") << "Edit2" << QStringLiteral("\u200F250") << QString() << "-" << 0;
+    QTest::newRow("right-to-left override inside") << "Edit2" << QStringLiteral("2\u202E50") << QString() << "-" << 0;
+    QTest::newRow("non-breaking space first") << "Edit1" << QStringLiteral("\u00A01000") << QString() << "-" << 0;
+    QTest::newRow("lone surrogate") << "Edit2" << QString(QChar(0xD800)) << QString() << "-" << 0;
     QTest::newRow("line break: the first line") << "Edit2" << QStringLiteral("250\n") << "250"
-                                                << " 4.96";
+                                                << " 4.96" << 0;
 }
 
 void TestBadInput::paste()
@@ -81,22 +88,65 @@ void TestBadInput::hugePaste_data()
     constexpr int tenMegabytes = 10 * 1000 * 1000;
     QTest::newRow("10 MB of zeros, then 250, as the current")
         << "Edit2" << QString(tenMegabytes, u'0') + QStringLiteral("250") << "100"
-        << "16";
+        << "16" << 1;
     QTest::newRow("10 MB of blanks, then 2300, as the capacity")
         << "Edit1" << QString(tenMegabytes, u' ') + QStringLiteral("2300") << "1000"
-        << "16";
+        << "16" << 1;
     QTest::newRow("10 MB of letters as the capacity") << "Edit1" << QString(tenMegabytes, u'x') << "1000"
-                                                      << "16";
+                                                      << "16" << 1;
     QTest::newRow("10 MB of nines as the current") << "Edit2" << QString(tenMegabytes, u'9') << "100"
-                                                   << "16";
+                                                   << "16" << 1;
     QTest::newRow("10 MB of one line after a first: the first line")
         << "Edit2" << QStringLiteral("250\n") + QString(tenMegabytes, u'9') << "250"
-        << " 4.96";
+        << " 4.96" << 0;
 }
 
 void TestBadInput::hugePaste()
 {
     pasteAndCheck();
+}
+
+void TestBadInput::drop_data()
+{
+    addColumns();
+    constexpr int megabyte = 1000 * 1000;
+    QTest::newRow("1 MB of nines onto the current: refused")
+        << "Edit2" << QString(megabyte, u'9') << ""
+        << "-" << 1;
+    QTest::newRow("1 MB of one line after a first onto the current: the first line")
+        << "Edit2" << QStringLiteral("250\n") + QString(megabyte, u'9') << "250"
+        << " 4.96" << 0;
+    QTest::newRow("a number onto the capacity") << "Edit1" << "2300" << QString() << "54.74" << 0;
+}
+
+// A text dropped onto an emptied field: as a paste, from a drag that began
+// elsewhere.
+void TestBadInput::drop()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, fieldText);
+    QFETCH(QString, result);
+    QFETCH(int, refusals);
+
+    auto *target = static_cast<TEdit *>(edit(field.toLatin1().constData()));
+    QTest::mouseClick(target, Qt::LeftButton); // selects all
+    QTest::keyClick(target, Qt::Key_Delete);
+    QSignalSpy refused(target, &TEdit::editRefused);
+    QMimeData data;
+    data.setText(text);
+    const QPointF at = target->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const QList<SeenBox> boxes = answerBoxes([&] { QApplication::sendEvent(target, &dropped); });
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(target->text(), fieldText.isNull() ? text : fieldText);
+    QCOMPARE(edit("Edit3")->text(), result);
+    QCOMPARE(refused.size(), refusals);
 }
 
 void TestBadInput::pasteAndCheck()
@@ -105,14 +155,17 @@ void TestBadInput::pasteAndCheck()
     QFETCH(QString, text);
     QFETCH(QString, fieldText);
     QFETCH(QString, result);
+    QFETCH(int, refusals);
 
-    QLineEdit *target = edit(field.toLatin1().constData());
+    auto *target = static_cast<TEdit *>(edit(field.toLatin1().constData()));
     QGuiApplication::clipboard()->setText(text);
     QTest::mouseClick(target, Qt::LeftButton);
+    QSignalSpy refused(target, &TEdit::editRefused);
     const QList<SeenBox> boxes = answerBoxes([&] { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); });
     QVERIFY(boxes.isEmpty());
     QCOMPARE(target->text(), fieldText.isNull() ? text : fieldText);
     QCOMPARE(edit("Edit3")->text(), result);
+    QCOMPARE(refused.size(), refusals);
 
     // The window goes on working: a fresh number computes as usual.
     QTest::mouseClick(target, Qt::LeftButton);

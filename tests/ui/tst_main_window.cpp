@@ -90,6 +90,8 @@ private Q_SLOTS:
     void linkLabelsOpenDialogsModally_data();
     void linkLabelsOpenDialogsModally();
     void linkLabelsWithoutDialogsDoNothing();
+    void keysOpenDialogs_data();
+    void keysOpenDialogs();
 
 private:
     template <class T = QWidget> T *control(const char *name) const
@@ -461,10 +463,10 @@ void TestMainWindow::typingAtTheBound()
     clickInto(edit("Edit2"));
     key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit("Edit2")->text(), full);
-    QSignalSpy rejections(edit("Edit2"), &QLineEdit::inputRejected);
+    QSignalSpy refusals(control<TEdit>("Edit2"), &TEdit::editRefused); // one beep each
     type(QStringLiteral("5"));
     QCOMPARE(edit("Edit2")->text(), full);
-    QCOMPARE(rejections.size(), 1);
+    QCOMPARE(refusals.size(), 1);
     key(Qt::Key_Backspace);
     QCOMPARE(edit("Edit3")->text(), QStringLiteral("136.00")); // "...25"
     type(QStringLiteral("0"));
@@ -737,6 +739,49 @@ void TestMainWindow::linkLabelsWithoutDialogsDoNothing()
     clickInto(edit("Edit2"));
     type(QStringLiteral("250"));
     QCOMPARE(edit("Edit3")->text(), QStringLiteral(" 4.96"));
+}
+
+void TestMainWindow::keysOpenDialogs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QString>("dialogTitle");
+    for (const char *focus : {"Button1", "Edit1", "Edit2", "Edit3"}) {
+        QTest::addRow("F1 from %s: reference notes", focus)
+            << focus << QKeyCombination(Qt::Key_F1) << "Дополнительная информация";
+        QTest::addRow("Shift+F1 from %s: About", focus)
+            << focus << QKeyCombination(Qt::ShiftModifier, Qt::Key_F1) << "О программе...";
+    }
+}
+
+// The links take no focus, so the keyboard reaches their dialogs by keys of
+// the window, wherever the focus is in it; the focus is where it was after.
+void TestMainWindow::keysOpenDialogs()
+{
+    QFETCH(QString, focus);
+    QFETCH(QKeyCombination, keys);
+    QFETCH(QString, dialogTitle);
+
+    const ProgramDialogs dialogs;
+    QWidget *focused = control(focus.toLatin1().constData());
+    if (focused != QApplication::focusWidget())
+        clickInto(focused);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QWidget *dialog = QApplication::activeModalWidget();
+        shownTitle = dialog->windowTitle();
+        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    });
+    key(keys.key(), keys.keyboardModifiers());
+
+    QCOMPARE(shownTitle, dialogTitle);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(edit("Edit1")->text(), QStringLiteral("1000"));
+    QCOMPARE(edit("Edit2")->text(), QStringLiteral("100"));
 }
 
 TOLVIK_TEST_MAIN(TestMainWindow)

@@ -1,7 +1,8 @@
 // 100,000 keystrokes through the real main window: typing, deleting, pasting
 // valid and invalid numbers, and now and then a zero current whose message box
 // is answered. Memory must not grow past the first thousand keystrokes by
-// more than 1 MiB, and Qt must print no warning.
+// more than 1 MiB, and Qt must print no warning. Then a thousand message
+// boxes in a row, with the same bound on memory.
 //
 // QLineEdit keeps an unbounded undo history (some 36 bytes a keystroke here,
 // 3.6 MiB over the run); it is Qt's, not a leak, and setting a field's text
@@ -54,6 +55,7 @@ class TestSoak : public QObject
 
 private Q_SLOTS:
     void hundredThousandKeystrokes();
+    void messageBoxes();
 };
 
 void TestSoak::hundredThousandKeystrokes()
@@ -159,6 +161,78 @@ void TestSoak::hundredThousandKeystrokes()
     QVERIFY(final - baseline <= 1024 * 1024);
 #endif
     QVERIFY(form.isVisible());
+}
+
+// Answers each message box with its OK button once it is drawn.
+class BoxAnswerer : public QObject
+{
+public:
+    BoxAnswerer() { qApp->installEventFilter(this); }
+
+    int answered = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                QMetaObject::invokeMethod(
+                    box,
+                    [this, box] {
+                        ++answered;
+                        if (QTest::qWaitForWindowExposed(box))
+                            box->repaint();
+                        box->button(QMessageBox::Ok)->click();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+// A zero current, and a capacity edited a thousand times (TOLVIK_SOAK_BOXES:
+// bench/run.sh makes it 10,000): one message box each, drawn, then answered.
+// The boxes cost no memory that stays: resident memory after the last is
+// within 1 MiB of what it was after the hundredth. (A new box for every
+// failure held some 1.4 kB each.)
+void TestSoak::messageBoxes()
+{
+    if (residentBytes() < 0)
+        QSKIP("no reading of the resident memory on this platform");
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *capacity = form.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *current = form.findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    const BoxAnswerer answerer;
+    QTest::mouseClick(current, Qt::LeftButton);
+    QTest::keyClick(current, Qt::Key_0);
+    QCOMPARE(answerer.answered, 1);
+    QTest::mouseClick(capacity, Qt::LeftButton);
+    QTest::keyClick(capacity, Qt::Key_End);
+
+    const int total = qEnvironmentVariableIsSet("TOLVIK_SOAK_BOXES")
+                          ? qEnvironmentVariableIntValue("TOLVIK_SOAK_BOXES")
+                          : 1000;
+    constexpr int baselineAt = 100;
+    long long baseline = -1;
+    for (int box = 1; box <= total; ++box) {
+        QTest::keyClick(capacity, box % 2 != 0 ? Qt::Key_5 : Qt::Key_Backspace);
+        if (box == baselineAt)
+            baseline = residentBytes();
+    }
+    const long long final = residentBytes();
+    QCOMPARE(answerer.answered, total + 1);
+    QCOMPARE(capacity->text(), QStringLiteral("1000"));
+    qDebug("resident memory after %d message boxes: %.2f MiB; after %d: %.2f MiB", baselineAt, baseline / 1048576.0,
+           total, final / 1048576.0);
+#if defined(__SANITIZE_ADDRESS__)
+    qInfo("built with AddressSanitizer: memory growth not checked");
+#else
+    QVERIFY(final - baseline <= 1024 * 1024);
+#endif
 }
 
 TOLVIK_TEST_MAIN(TestSoak)
