@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
     {
         const DisplayCheck displayCheck;
         started.emplace(argc, argv);
+        requireDrawableScreen();
     }
     TApplication &Application = *started;
     installControlsAccessibility();

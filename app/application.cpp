@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/screen_fit.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -66,11 +68,16 @@ void TApplication::ShowException(QString message)
     // A failure while the box is up (from a timer: the windows take no input
     // then) gets a box of its own.
     std::unique_ptr<QMessageBox> ownBox;
+    const auto makeBox = [this] {
+        auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, m_title, QString(), QMessageBox::Ok);
+        keepOnScreen(*box);
+        return box;
+    };
     if (!m_failureBox)
-        m_failureBox = std::make_unique<QMessageBox>(QMessageBox::Critical, m_title, QString(), QMessageBox::Ok);
+        m_failureBox = makeBox();
     QMessageBox *box = m_failureBox.get();
     if (box->isVisible()) {
-        ownBox = std::make_unique<QMessageBox>(QMessageBox::Critical, m_title, QString(), QMessageBox::Ok);
+        ownBox = makeBox();
         box = ownBox.get();
     }
     box->setWindowModality(Qt::ApplicationModal);

@@ -37,6 +37,44 @@ QString asTyped(const QStringList &arguments, const QString &name)
     return name;
 }
 
+bool takesValue(const QString &name)
+{
+    for (const char *option : QtOptionsWithValue) {
+        if (name == QLatin1String(option))
+            return true;
+    }
+    return false;
+}
+
+// What is wrong with an option's value, where the parser found something
+// wrong that is not an unknown option: a value missing after the last
+// argument, or a value given to an option that takes none. Null otherwise.
+QString valueError(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(u'-'))
+            continue;
+        QString bare = argument.section(u'=', 0, 0);
+        const QString typed = bare;
+        while (bare.startsWith(u'-'))
+            bare.remove(0, 1);
+        const bool withValue = argument.contains(u'=');
+        if (takesValue(bare)) {
+            if (!withValue) {
+                if (i + 1 == arguments.size())
+                    return QStringLiteral("нет значения после «%1»").arg(typed);
+                ++i; // the value
+            }
+        } else if (withValue) {
+            return QStringLiteral("параметр «%1» не принимает значения").arg(typed);
+        }
+    }
+    return {};
+}
+
 void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -69,11 +107,13 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     }
 
     QString error;
-    if (!parser.parse(arguments))
-        error = parser.unknownOptionNames().isEmpty()
-                    ? parser.errorText()
-                    : QStringLiteral("неизвестный параметр «%1»")
-                          .arg(asTyped(arguments, parser.unknownOptionNames().constFirst()));
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            error = QStringLiteral("неизвестный параметр «%1»")
+                        .arg(asTyped(arguments, parser.unknownOptionNames().constFirst()));
+        else if (error = valueError(arguments); error.isNull())
+            error = parser.errorText();
+    }
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst());
     if (!error.isEmpty()) {

@@ -1,6 +1,9 @@
 #include "app/display_check.h"
 
+#include <QGuiApplication>
 #include <QList>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,15 +22,43 @@ struct HeldMessage
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
 
-// Qt's first word on the platform (for example "could not connect to display
-// :5"), to say why no display could be opened.
-QString platformReason()
+// What Qt said (warnings held, then the fatal text) that matches `pattern`:
+// its first captured part, or null.
+QString saidByQt(const QString &fatalText, const QString &pattern)
 {
+    const QRegularExpression expression(pattern);
+    for (const HeldMessage &message : std::as_const(heldMessages)) {
+        if (const QRegularExpressionMatch match = expression.match(message.text); match.hasMatch())
+            return match.captured(1);
+    }
+    return expression.match(fatalText).captured(1);
+}
+
+// Why no window can be opened, in one line of the program's language, from
+// what Qt said: the platform asked for (-platform, QT_QPA_PLATFORM) does not
+// exist; the X display named (-display, DISPLAY) does not answer; there is no
+// display at all; or else Qt's own reason.
+QString failureLine(const QString &fatalText)
+{
+    if (const QString platform = saidByQt(fatalText, QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
+        !platform.isNull()) {
+        QString line = QStringLiteral("tolvik: платформы Qt «%1» нет").arg(platform);
+        if (const QString available = saidByQt(fatalText, QStringLiteral(R"re(Available platform plugins are: (.*)\.)re"));
+            !available.isEmpty())
+            line += QStringLiteral(" (есть: %1)").arg(available);
+        return line;
+    }
+    if (const QString display = saidByQt(fatalText, QStringLiteral(R"re(could not connect to display (\S+))re"));
+        !display.isNull())
+        return QStringLiteral("tolvik: дисплей X11 «%1» не отвечает").arg(display);
+    QString line = QStringLiteral("tolvik: не удалось открыть дисплей X11 или Wayland");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return line + QStringLiteral(" (DISPLAY и WAYLAND_DISPLAY не заданы)");
     for (const HeldMessage &message : std::as_const(heldMessages)) {
         if (message.category.startsWith(QLatin1String("qt.qpa")))
-            return message.text;
+            return line + QStringLiteral(" (%1)").arg(message.text);
     }
-    return {};
+    return line;
 }
 
 void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -36,17 +67,28 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
         heldMessages.append({type, QString::fromLatin1(context.category), text});
         return;
     }
-    QString line = QStringLiteral("tolvik: не удалось открыть дисплей X11 или Wayland");
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        line += QStringLiteral(" (DISPLAY и WAYLAND_DISPLAY не заданы)");
-    else if (const QString reason = platformReason(); !reason.isEmpty())
-        line += QStringLiteral(" (%1)").arg(reason);
-    std::fputs(qPrintable(line + u'\n'), stderr);
+    std::fputs(qPrintable(failureLine(text) + u'\n'), stderr);
     std::fflush(stderr);
     std::_Exit(1); // Qt would abort after a fatal message
 }
 
 } // namespace
+
+void requireDrawableScreen()
+{
+    // Qt's raster painting takes 15 bits a pixel and more (16, 24, 32 bits
+    // TrueColor, 30 bits): 8-bit colour maps are left to the window system.
+    constexpr int FewestBits = 15;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->depth() >= FewestBits)
+        return;
+    std::fputs(qPrintable(QStringLiteral("tolvik: экран с глубиной цвета %1 бит не поддерживается (нужно не меньше %2)\n")
+                              .arg(screen->depth())
+                              .arg(FewestBits)),
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 DisplayCheck::DisplayCheck()
 {

@@ -16,13 +16,8 @@ program=${2:-$here/../build/tolvik}
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
 
-wait_window() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep . && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# shellcheck source=../tests/e2e/checks.sh
+. "$here/../tests/e2e/checks.sh"
 shoot() { # shoot WINDOW FILE, once its frame and contents are drawn
     sleep 0.5
     import -silent -frame -window "$1" "$out/$2"

@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "app/screen_fit.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -358,5 +360,7 @@ void setFormBorder(QWidget &form, FormBorder border)
 
 void placeForm(QWidget &form)
 {
-    form.move(form.property("Left").toInt(), form.property("Top").toInt());
+    const QPoint designed(form.property("Left").toInt(), form.property("Top").toInt());
+    form.move(fittedPosition(form, designed));
+    keepOnScreen(form);
 }

@@ -216,5 +216,7 @@ void nameBuddiesAfterLabels(QWidget &form);
 void setFormBorder(QWidget &form, FormBorder border);
 
 // Moves a top-level form to the screen position of its dynamic properties
-// "Left" and "Top" (where the window system lets a program place its windows).
+// "Left" and "Top" (where the window system lets a program place its
+// windows), or the nearest position where the whole form, frame and all, fits
+// the screen; and keeps it on the screen at every showing (app/screen_fit.h).
 void placeForm(QWidget &form);

@@ -1,6 +1,11 @@
+# SPDX-FileCopyrightText: 2026 Tolvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The checks of the end-to-end scripts, sourced by each: check records a
-# result and prints it as QtTest does; wait_for polls a condition; finish
-# prints the count and gives the script's exit code.
+# result and prints it as QtTest does; wait_for polls a condition and
+# wait_window a window, each for a generous deadline, so that a busy machine
+# only makes them slower; finish prints the count and gives the script's exit
+# code.
 
 failures=0
 passes=0
@@ -15,12 +20,20 @@ check() { # check DESCRIPTION EXPECTED ACTUAL
     fi
 }
 
-wait_for() { # wait_for COMMAND...: polls every 50 ms for 10 s at most
-    for _ in $(seq 200); do
-        "$@" && return 0
+wait_for() { # wait_for COMMAND...: polls every 50 ms until it succeeds, for 60 s at most
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done
-    return 1
+}
+
+window_named() { # prints the id of a visible window with exactly this name
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep .
+}
+
+wait_window() { # wait_window NAME: waits for a visible window with exactly this name; prints its id
+    wait_for window_named "$1"
 }
 
 finish() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The program's command line, and its start where there is no display: what it
-# prints, where, and its exit code. No X server is needed, except the one the
-# last check leaves out on purpose.
+# The program's command line, and its start where there is no display or none
+# it can draw on: what it prints, where, and its exit code. No X server is
+# needed, but the two screens of its own the last checks start.
 # usage: tst_command_line.sh PATH/TO/tolvik VERSION
 set -uo pipefail
 
@@ -47,6 +47,16 @@ for argument in --frobnicate -x file.txt; do
     check "$argument: nothing on standard output" 0 "$(lines "$out")"
 done
 
+# A value missing or given where none is taken: in the program's language.
+for argument in "-platform" "--help=1" "-version=2"; do
+    run -- $argument
+    typed=${argument%%=*}
+    check "$argument: exit code" 2 "$code"
+    check "$argument: names $typed as typed" yes "$(head -1 "$err" | grep -qF -- "«$typed»" && echo yes || echo no)"
+    check "$argument: in Russian" yes "$(head -1 "$err" | grep -q 'значени' && echo yes || echo no)"
+    check "$argument: the hint" "Справка: tolvik --help" "$(tail -1 "$err")"
+done
+
 # No display: one clear line and exit 1, not Qt's abort (134).
 run -- # no DISPLAY, no WAYLAND_DISPLAY
 check "no display: exit code" 1 "$code"
@@ -56,12 +66,33 @@ dead=:$((90 + RANDOM % 9))9
 run DISPLAY="$dead" --
 check "a display that does not answer: exit code" 1 "$code"
 check "a display that does not answer: one line naming it" yes \
-    "$([ "$(lines "$err")" = 1 ] && grep -qF "$dead" "$err" && echo yes || echo no)"
+    "$([ "$(lines "$err")" = 1 ] && grep -qF "«$dead» не отвечает" "$err" && echo yes || echo no)"
+run -- -display "$dead"
+check "-display that does not answer: exit code" 1 "$code"
+check "-display that does not answer: one line naming it" yes \
+    "$([ "$(lines "$err")" = 1 ] && grep -qF "«$dead» не отвечает" "$err" && echo yes || echo no)"
+run -- -platform nonexistent
+check "an unknown platform: exit code" 1 "$code"
+check "an unknown platform: one line naming it and the platforms there are" yes \
+    "$([ "$(lines "$err")" = 1 ] && grep -qF "«nonexistent» нет (есть:" "$err" && grep -q xcb "$err" && echo yes || echo no)"
 
 # Qt's own options still reach Qt: the program starts with them and runs on.
 limit=2 run QT_QPA_PLATFORM=offscreen -- -style fusion -reverse
 check "Qt's options: runs until stopped" 124 "$code"
 limit=2 run -- -platform offscreen
 check "-platform offscreen without a display: runs until stopped" 124 "$code"
+
+# A screen of 8 bits a pixel, on which Qt cannot draw: one line and exit 1
+# before any window, not a black window and a crash. On 16 bits it runs.
+on_screen() { # on_screen DEPTH: runs the program on a screen of that depth
+    xvfb-run -a -s "-screen 0 640x480x$1" env -u QT_QPA_PLATFORM timeout "${limit:-10}" "$program" >"$out" 2>"$err"
+    code=$?
+}
+on_screen 8
+check "an 8-bit screen: exit code" 1 "$code"
+check "an 8-bit screen: one line naming the depth" yes \
+    "$([ "$(lines "$err")" = 1 ] && grep -q 'глубиной цвета 8 бит' "$err" && echo yes || echo no)"
+limit=3 on_screen 16
+check "a 16-bit screen: runs until stopped" 124 "$code"
 
 finish

@@ -8,18 +8,6 @@ form=$(cd "$(dirname "$0")/../../ui" && pwd)/Unit1.ui
 # shellcheck source=checks.sh
 . "$(dirname "$0")/checks.sh"
 
-# Waits for a visible window with exactly this name; prints its id.
-wait_window() {
-    local id
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            echo "$id"
-            return 0
-        done
-        sleep 0.05
-    done
-    return 1
-}
 wait_gone() { wait_for eval "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1"; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
@@ -53,7 +41,7 @@ start() {
     }
     wait_for is_active "$main"
 }
-wait_exit() { # waits up to 10 s for the program to end; sets code to its exit code
+wait_exit() { # waits for the program to end; sets code to its exit code
     code=timeout
     if wait_for eval "! kill -0 $pid 2>/dev/null"; then
         wait "$pid"
@@ -96,6 +84,28 @@ if [ -n "$box" ]; then
 fi
 check "program runs after the fault" "yes" "$(kill -0 "$pid" 2>/dev/null && echo yes || echo no)"
 check "result kept after the fault" " 4.96" "$(result_text "$main")"
+
+# --- One beep for one refused paste, none for an accepted one -------------
+bells=$(mktemp)
+"$(dirname "$0")/count_bells.py" >"$bells" &
+counter=$!
+wait_for grep -q ready "$bells"
+bells_rung() { grep -c '^bells' "$bells"; }
+megabyte=$(mktemp)
+{ printf '250\n'; head -c 1000000 /dev/zero | tr '\0' 9; } >"$megabyte"
+xclip -selection clipboard <"$megabyte"
+click_on "$main" Edit2
+xdotool key ctrl+v
+check "a paste of a first line and 1 MB more: the first line" " 4.96" "$(result_text "$main")"
+head -c 1000000 /dev/zero | tr '\0' 9 | xclip -selection clipboard
+click_on "$main" Edit2
+xdotool key ctrl+v
+wait_for eval '[ "$(bells_rung)" -ge 1 ]'
+sleep 1 # a second beep would follow the first at once
+check "one beep for a refused 1 MB paste, none for the accepted one" 1 "$(bells_rung)"
+check "the refused paste changed nothing" " 4.96" "$(result_text "$main")"
+kill "$counter"
+rm -f "$bells" "$megabyte"
 
 for dialog in "Label4:О программе...:close box" "Label5:Дополнительная информация:Enter"; do
     IFS=: read -r link caption how <<<"$dialog"

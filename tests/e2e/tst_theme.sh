@@ -12,23 +12,16 @@ shots=$(mktemp -d)
 trap 'kill $pid 2>/dev/null; rm -rf "$shots"' EXIT
 # shellcheck source=checks.sh
 . "$(dirname "$0")/checks.sh"
-wait_window() { # prints the id of the visible window with exactly this name
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep . && return 0
-        sleep 0.05
-    done
-    return 1
-}
 geometry() { "$here/form_geometry.py" "$here/../../ui/$1.ui" "$2"; } # X Y WIDTH HEIGHT
 # The link's contrast in a screenshot of WINDOW, its colour and the
 # background's: "RATIO #link #background". Once the link is drawn, that is.
 measure() { # measure WINDOW FORM LABEL
-    local shot=$shots/$2-$3.png result
-    for _ in $(seq 50); do
+    local shot=$shots/$2-$3.png result deadline=$((SECONDS + 60))
+    while :; do
         import -window "$1" "$shot"
         # shellcheck disable=SC2046
         result=$("$here/link_contrast.py" "$shot" $(geometry "$2" "$3") | awk '{ print $1, $3, $2 }')
-        [ "${result%% *}" != "1.00" ] && break
+        [ "${result%% *}" = "1.00" ] && [ "$SECONDS" -lt "$deadline" ] || break
         sleep 0.1
     done
     echo "$result"

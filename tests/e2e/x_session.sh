@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command in a fresh X server (Xvfb) with a window manager (Openbox),
 # so that windows get frames, activation and close requests as on a desktop.
+# The screen is 1280x1024x24, or TOLVIK_SCREEN (WIDTHxHEIGHTxDEPTH).
 # usage: x_session.sh COMMAND [ARG...]
 set -euo pipefail
 
@@ -9,15 +10,19 @@ export LC_ALL=C.UTF-8
 
 if [ -z "${TOLVIK_IN_X_SESSION:-}" ]; then
     export TOLVIK_IN_X_SESSION=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 ${TOLVIK_SCREEN:-1280x1024x24} -dpi 96" "$0" "$@"
 fi
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.05
+# Openbox takes a while to start on a busy machine: wait for it, generously.
+deadline=$((SECONDS + 120))
+until wmctrl -m >/dev/null 2>&1; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+        echo "x_session.sh: the window manager did not start in 120 s" >&2
+        exit 1
+    fi
+    sleep 0.1
 done
-wmctrl -m >/dev/null
 "$@"

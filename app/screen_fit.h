@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Tolvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Windows that fit the screen. A window keeps its position where the whole of
+// it, frame and title bar included, lies in the screen's available area;
+// where it does not, it moves the least distance that makes it fit, and to
+// the area's top-left corner along a side where the area is smaller than the
+// window.
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// Where the frame `frame` goes to fit in `available`, as above.
+QPoint fitInside(const QRect &frame, const QRect &available);
+
+// Where a top-level widget placed at `position` goes to fit its screen, for
+// the frame it will have: its size with the window system's frame around it,
+// taken from the other shown windows where it is not known for this one yet.
+QPoint fittedPosition(const QWidget &window, QPoint position);
+
+// From now on, whenever `window` is shown, once the window system has put its
+// frame around it, moves it onto the screen as above if it is not.
+void keepOnScreen(QWidget &window);

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Every window on the screen it opens on, frame and all, on a large screen and
+# on small ones (x_session.sh's TOLVIK_SCREEN): the main window at the form's
+# position where it fits, else moved the least distance that makes it fit (to
+# the top-left along a side the screen is too small for); the same for both
+# dialogs and the failure box. Reached with the keyboard alone. Run inside
+# x_session.sh. usage: tst_screens.sh PATH/TO/tolvik
+set -uo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=checks.sh
+. "$here/checks.sh"
+
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }')
+
+# The window's frame on the screen: "LEFT TOP WIDTH HEIGHT", from the client's
+# place and size and the frame extents the window manager gives it.
+frame_of() {
+    local x y width height left right top bottom
+    read -r x y width height < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+             /^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print x, y, w, h }')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
+}
+has_frame() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
+# Where a frame of this size and designed place goes: the place where it fits,
+# else the nearest that fits, else the screen's start along that side.
+fitted() { # fitted START LENGTH SCREEN_LENGTH
+    if [ "$2" -ge "$3" ]; then
+        echo 0
+    elif [ $(($1 + $2)) -gt "$3" ]; then
+        echo $(($3 - $2))
+    else
+        echo "$1"
+    fi
+}
+# Checks the window's frame against the place designed for it (or none).
+check_placed() { # check_placed WHAT WINDOW [DESIGNED_LEFT DESIGNED_TOP]
+    local left top width height
+    wait_for has_frame "$2"
+    # The window is moved onto the screen once it is shown and framed.
+    wait_for eval "frame=\$(frame_of $2); inside \$frame"
+    read -r left top width height < <(frame_of "$2")
+    check "$1 (${width}x$height) on the ${screen_width}x$screen_height screen" yes "$(inside "$left" "$top" "$width" "$height" && echo yes || echo no)"
+    if [ $# -eq 4 ]; then
+        check "$1: at the form's place or the nearest that fits" \
+            "$(fitted "$3" "$width" "$screen_width") $(fitted "$4" "$height" "$screen_height")" "$left $top"
+    fi
+}
+inside() { # inside LEFT TOP WIDTH HEIGHT: on the screen, or at its start where too big for it
+    { [ "$1" -ge 0 ] && [ $(($1 + $3)) -le "$screen_width" ] || { [ "$1" -eq 0 ] && [ "$3" -gt "$screen_width" ]; }; } &&
+        { [ "$2" -ge 0 ] && [ $(($2 + $4)) -le "$screen_height" ] || { [ "$2" -eq 0 ] && [ "$4" -gt "$screen_height" ]; }; }
+}
+form_place() { # form_place FORM: the Left and Top of a form
+    /usr/bin/python3 - "$here/../../ui/$1.ui" <<'PY'
+import sys
+import xml.etree.ElementTree as ElementTree
+form = ElementTree.parse(sys.argv[1]).getroot().find("widget")
+print(*(form.find(f"./property[@name='{name}']/number").text for name in ("Left", "Top")))
+PY
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+main=$(wait_window "Квармель") || {
+    echo "FAIL!  : the main window did not appear"
+    exit 1
+}
+# shellcheck disable=SC2046
+check_placed "the main window" "$main" $(form_place Unit1)
+
+# The dialogs, by their keys; each closed by Enter on its focused OK.
+for dialog in "F1:Дополнительная информация:Unit3" "shift+F1:О программе...:Unit2"; do
+    IFS=: read -r keys caption form <<<"$dialog"
+    xdotool key --window "$main" "$keys"
+    if id=$(wait_window "$caption"); then
+        # shellcheck disable=SC2046
+        check_placed "the dialog '$caption'" "$id" $(form_place "$form")
+        xdotool key Return
+        wait_for eval "! window_named '$caption' >/dev/null"
+    else
+        check "the dialog '$caption' opens by $keys" yes no
+    fi
+done
+
+# The failure box: a zero current, typed.
+wait_for eval "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $main ]"
+xdotool key Tab Tab ctrl+a 0 # to the current field, all of it replaced by 0
+box_window() { xdotool search --onlyvisible --name '^Квармель$' 2>/dev/null | grep -vx "$main" | head -1 | grep .; }
+if box=$(wait_for box_window); then
+    check_placed "the failure box" "$box"
+    xdotool key Return
+else
+    check "the failure box opens" yes no
+fi
+
+finish
