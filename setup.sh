@@ -34,7 +34,8 @@ if [ "$mode" = test ]; then
         weston                                      # tests on Wayland (headless compositor)
         qt6-gtk-platformtheme                       # tests under a dark GTK theme
         python3 imagemagick                         # reading forms and screenshots in the end-to-end tests
-        python3-xlib                                # bench/run.sh (map events on the root window)
+        python3-xlib                                # map events (bench/run.sh) and bells (count_bells.py)
+        dbus at-spi2-core python3-pyatspi           # the program over AT-SPI, as a screen reader sees it
     )
 fi
 

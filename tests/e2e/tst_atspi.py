@@ -1,0 +1,181 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tolvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program as a screen reader sees it over AT-SPI: every text query
+of every field answers (at the end of the text too), the attribute runs cover
+the text, a link's press returns before its dialog is closed, and a new result
+is told in one notification once the typing pauses. Run inside x_session.sh
+and a D-Bus session of its own (dbus-run-session).
+usage: tst_atspi.py PATH/TO/tolvik
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+passes = 0
+failures = 0
+
+
+def check(description, expected, actual):
+    global passes, failures
+    if expected == actual:
+        passes += 1
+        print(f"PASS   : {description}", flush=True)
+    else:
+        failures += 1
+        print(f"FAIL!  : {description}: expected {expected!r}, got {actual!r}", flush=True)
+
+
+def wait_for(condition, seconds=60):
+    """Polls `condition` until it gives something true, for a generous time."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = condition()
+        except GLib.Error:
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "tolvik" and app.childCount > 0:
+            return app
+    return None
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(root, lambda o: o.getRole() == role and o.name == name)
+
+
+def window(name):
+    app = application()
+    if app is None:
+        return None
+    return next((w for w in app if w is not None and w.name == name and
+                 w.getState().contains(pyatspi.STATE_SHOWING)), None)
+
+
+BOUNDARIES = {
+    "char": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+
+
+class Hung(Exception):
+    """The program gave no answer: D-Bus's time-out."""
+
+
+def text_queries(field):
+    """Every query at every offset; each answers with a part of the text that
+    matches its offsets. A query that never answers raises Hung."""
+    text = field.queryText()
+    whole = text.getText(0, -1)
+    wrong = []
+    for boundary_name, boundary in BOUNDARIES.items():
+        for offset in range(len(whole) + 1):
+            for query in (text.getTextBeforeOffset, text.getTextAtOffset, text.getTextAfterOffset):
+                try:
+                    item, start, end = query(offset, boundary)
+                except GLib.Error as error:
+                    raise Hung(f"{query.__name__}({offset}, {boundary_name}): {error.message}") from error
+                if (start, end) != (-1, -1) and item != whole[start:end]:
+                    wrong.append(f"{query.__name__}({offset}, {boundary_name}) = {item!r} at {start}..{end}")
+    return wrong
+
+
+def main():
+    program = sys.argv[1]
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    tolvik = subprocess.Popen([program], env=environment)
+    try:
+        run_checks(tolvik)
+    except Hung as hung:
+        check("the program answers every query", "answered", str(hung))
+    finally:
+        tolvik.kill()
+        bus.kill()
+    print(f"{passes} passed, {failures} failed")
+    return 0 if failures == 0 else 1
+
+
+def run_checks(tolvik):
+    main_window = wait_for(lambda: window("Квармель"))
+    if main_window is None:
+        check("the main window is seen over AT-SPI", True, False)
+        return
+    fields = {name: find(main_window, pyatspi.ROLE_TEXT, name)
+              for name in ("Ёмкость (mA*ч):", "Ток заряда (mA):", "Время заряда (ч):")}
+
+    for name, field in fields.items():
+        text = field.queryText()
+        whole = text.getText(0, -1)
+        check(f"'{name}' holding {whole!r}: every text query answers as it should", [], text_queries(field))
+        runs = {tuple(text.getAttributeRun(offset, False)[1:]) for offset in range(len(whole) + 1)}
+        check(f"'{name}': one attribute run over the whole text", {(0, len(whole))}, runs)
+    check("the program still answers after the queries", None, tolvik.poll())
+
+    # A link's press returns before its dialog is closed (it is never closed
+    # here before the call has returned); the dialog then opens.
+    for link, caption in (("Доп. инфо...", "Дополнительная информация"), ("О программе...", "О программе...")):
+        target = find(main_window, pyatspi.ROLE_LINK, link)
+        try:
+            target.queryAction().doAction(0)
+            returned = True
+        except GLib.Error:
+            returned = False
+        check(f"'{link}': the press returns with its dialog open", True, returned)
+        dialog = wait_for(lambda: window(caption))
+        check(f"'{link}': its dialog opens", True, dialog is not None)
+        if dialog is not None:
+            find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+            check(f"'{caption}' closed by its OK", True, wait_for(lambda: window(caption) is None) is not None)
+
+    # The result told once the typing pauses: one notification for "2500".
+    told = []
+
+    def shown(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            told.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+    wait_for(lambda: subprocess.run(["xdotool", "getactivewindow"], capture_output=True).returncode == 0)
+    subprocess.run(["xdotool", "key", "Tab"], check=True)  # from Exit to the capacity, all of it selected
+    subprocess.run(["xdotool", "type", "--delay", "100", "2500"], check=True)
+    loop = GLib.MainLoop()
+    deadline = time.monotonic() + 60
+
+    def poll():
+        # Once the first is told, a second (a fault of the delay) would come
+        # within a delay of it.
+        if (told and time.monotonic() > settle[0]) or time.monotonic() > deadline:
+            loop.quit()
+            return False
+        if told and settle[0] == 0:
+            settle[0] = time.monotonic() + 2
+        return True
+
+    settle = [0]
+    GLib.timeout_add(50, poll)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(shown, "object:state-changed:showing")
+    check("typing 2500 tells the result once", ["Время заряда (ч): 62.50"], told)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
