@@ -1,11 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Tolvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Failure reporting by the application object: the message box, the final
-// period, cancelled grabs and popups, and the two ways a failure reaches it.
+// period, cancelled grabs and popups, and the two ways a failure reaches it;
+// and where windows go to fit the screen.
 
 #include "app/guarded.h"
+#include "app/screen_fit.h"
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -50,6 +58,10 @@ private Q_SLOTS:
     void nonStandardException();
     void eventHandlerFailureIsReported();
     void grabsAndPopupsAreCancelled();
+    void oneBoxForEveryFailure();
+    void failureWhileTheBoxIsUp();
+    void fitInside_data();
+    void fitInside();
 };
 
 void TestApplication::messageBox_data()
@@ -177,6 +189,75 @@ void TestApplication::grabsAndPopupsAreCancelled()
     QVERIFY(!popupOpenWhileBoxShown);
     QCOMPARE(mouseGrabberWhileBoxShown, nullptr);
     QCOMPARE(keyboardGrabberWhileBoxShown, nullptr);
+}
+
+// The box is made once: every failure shows the same one again, with its text.
+void TestApplication::oneBoxForEveryFailure()
+{
+    QList<QPointer<QMessageBox>> shown;
+    QList<QString> texts;
+    const auto show = [&](const QString &message) {
+        QTimer::singleShot(0, [&] {
+            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            shown.append(box);
+            texts.append(box != nullptr ? box->text() : QString());
+            if (box != nullptr)
+                box->button(QMessageBox::Ok)->click();
+        });
+        TApplication::instance()->ShowException(message);
+    };
+    show(QStringLiteral("Floating point division by zero"));
+    show(QStringLiteral("Invalid floating point operation"));
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0] != nullptr);
+    QCOMPARE(shown[0], shown[1]);
+    QCOMPARE(texts, (QList<QString>{QStringLiteral("Floating point division by zero."),
+                                    QStringLiteral("Invalid floating point operation.")}));
+    QVERIFY(!shown[0]->isVisible());
+}
+
+// A failure while the box is up (from a timer: the windows take no input)
+// gets a box of its own; both are shown and answered.
+void TestApplication::failureWhileTheBoxIsUp()
+{
+    QTimer::singleShot(0, [] {
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+        TApplication::instance()->ShowException(QStringLiteral("second"));
+    });
+    const QList<SeenBox> boxes = answerBoxes([] { TApplication::instance()->ShowException(QStringLiteral("first")); });
+    QStringList texts;
+    for (const SeenBox &box : boxes)
+        texts.append(box.text);
+    QCOMPARE(texts, (QStringList{QStringLiteral("second."), QStringLiteral("first.")}));
+}
+
+void TestApplication::fitInside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("fitted");
+
+    const QRect screen(0, 0, 640, 480);
+    QTest::newRow("fits: stays") << QRect(480, 200, 126, 262) << screen << QPoint(480, 200);
+    QTest::newRow("fits exactly at the corner") << QRect(514, 218, 126, 262) << screen << QPoint(514, 218);
+    QTest::newRow("below the bottom: up the least") << QRect(480, 280, 126, 262) << screen << QPoint(480, 218);
+    QTest::newRow("past the right: left the least") << QRect(600, 10, 126, 262) << screen << QPoint(514, 10);
+    QTest::newRow("above and left of it: down and right") << QRect(-20, -5, 126, 262) << screen << QPoint(0, 0);
+    QTest::newRow("taller than the screen: to its top") << QRect(194, 50, 126, 262) << QRect(0, 0, 320, 200)
+                                                         << QPoint(194, 0);
+    QTest::newRow("larger than the screen: to its corner") << QRect(318, 241, 427, 353) << QRect(0, 0, 320, 200)
+                                                            << QPoint(0, 0);
+    QTest::newRow("a panel above and a second screen to the left")
+        << QRect(2250, 10, 126, 262) << QRect(1280, 32, 1024, 736) << QPoint(2178, 32);
+}
+
+void TestApplication::fitInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, fitted);
+    QCOMPARE(::fitInside(frame, available), fitted);
 }
 
 TOLVIK_TEST_MAIN(TestApplication)

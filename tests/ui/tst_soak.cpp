@@ -220,6 +220,8 @@ void TestSoak::messageBoxes()
     long long baseline = -1;
     for (int box = 1; box <= total; ++box) {
         QTest::keyClick(capacity, box % 2 != 0 ? Qt::Key_5 : Qt::Key_Backspace);
+        if (box % 1000 == 0)
+            capacity->setText(capacity->text()); // clears the field's undo history, as above
         if (box == baselineAt)
             baseline = residentBytes();
     }
