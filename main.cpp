@@ -1,14 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's entry point: start-up in a fixed order, then the event loop
 // until the main window closes.
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/display_check.h"
 #include "app/title.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/controls.h"
+
+#include <optional>
+
+// What differs by platform: where a window can fail to open (X11 and Wayland,
+// without a display or with one Qt cannot draw on), the start is watched.
+#if defined(_WIN32)
+static void startGui(std::optional<TApplication> &application, int &argc, char **argv)
+{
+    application.emplace(argc, argv);
+}
+#else
+#include "app/display_check.h"
+
+static void startGui(std::optional<TApplication> &application, int &argc, char **argv)
+{
+    const DisplayCheck displayCheck;
+    application.emplace(argc, argv);
+    requireDrawableScreen();
+}
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -18,11 +40,7 @@ int main(int argc, char *argv[])
     // The calculation rounds and detects its faults in software, so there is
     // no floating-point control word to load before the first window.
     std::optional<TApplication> started;
-    {
-        const DisplayCheck displayCheck;
-        started.emplace(argc, argv);
-        requireDrawableScreen();
-    }
+    startGui(started, argc, argv);
     TApplication &Application = *started;
     installControlsAccessibility();
     Application.setTitle(applicationTitle());

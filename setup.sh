@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Set-up for a Debian 12 machine: installs the packages that are missing,
 # builds, then starts the program (`./setup.sh run`) or runs every test
-# (`./setup.sh test`). Safe to run again: it installs and rebuilds only what
-# is missing or changed.
+# (`./setup.sh test`), the Windows build under Wine included. Safe to run
+# again: it installs and rebuilds only what is missing or changed; Qt for
+# Windows is built once per machine (tools/windows-qt.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -36,6 +40,10 @@ if [ "$mode" = test ]; then
         python3 imagemagick                         # reading forms and screenshots in the end-to-end tests
         python3-xlib                                # map events (bench/run.sh) and bells (count_bells.py)
         dbus at-spi2-core python3-pyatspi           # the program over AT-SPI, as a screen reader sees it
+        g++-mingw-w64-x86-64-posix                  # the Windows build: MinGW-w64's compiler and windres
+        dpkg-dev xz-utils perl                      # ... Qt's source from Debian's archive, unpacked and built
+        nsis unzip                                  # ... its installer, and its zip checked
+        wine wine64                                 # ... its tests, on Windows' API
     )
 fi
 
@@ -59,20 +67,37 @@ if [ "$mode" = test ]; then extras=ON; else extras=OFF; fi
 cmake --preset default -DBUILD_TESTING=$extras -DTOLVIK_BENCH=$extras >/dev/null
 cmake --build --preset default
 
+# A stage of the tests, timed: the times are printed at the end.
+times=()
+stage() { # stage NAME COMMAND...
+    local start=$SECONDS
+    echo "=== $1" >&2
+    "${@:2}"
+    times+=("$1: $((SECONDS - start)) s")
+}
+
 case "$mode" in
 run) exec build/tolvik ;;
 test)
-    ctest --preset default
+    stage "the suite" ctest --preset default
     # The program again with a multi-config generator, as Visual Studio and Xcode build it.
     cmake --preset multi-config >/dev/null
-    cmake --build --preset multi-config
+    stage "multi-config build" cmake --build --preset multi-config
+    # The program for Windows against a static Qt built once per machine, and
+    # its tests under Wine.
+    qt_for_windows() { TOLVIK_WINDOWS_QT=$(tools/windows-qt.sh) && export TOLVIK_WINDOWS_QT; }
+    stage "Qt for Windows" qt_for_windows
+    cmake --preset windows >/dev/null
+    stage "Windows build" cmake --build --preset windows
+    stage "Windows tests under Wine" ctest --preset windows
     # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake --preset sanitize >/dev/null
-    cmake --build --preset sanitize
-    ctest --preset sanitize
+    stage "sanitizer build" cmake --build --preset sanitize
+    stage "the suite under the sanitizers" ctest --preset sanitize
     # A bounded fuzzing run of the calculation core.
     cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz
-    tests/fuzz/run.sh 20
+    stage "fuzz build" cmake --build --preset fuzz
+    stage "fuzzing" tests/fuzz/run.sh 20
+    printf '%s\n' "${times[@]}" >&2
     ;;
 esac

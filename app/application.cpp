@@ -19,7 +19,9 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(TOLVIK_APP_ID));
     // The interface is Russian whatever the locale, Qt's own texts too (the
     // fields' context menu, ...). Without the translation they stay English.
-    if (m_qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // (Carried in the program where the system has no copy: Windows.)
+    if (m_qtTexts.load(QStringLiteral("qtbase_ru"), QStringLiteral(":/i18n")) ||
+        m_qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTexts);
     // The forms are laid out for "MS Sans Serif" 8 pt at 96 dpi. FreeSans has
     // Cyrillic glyphs and nearly the same advance widths; the usual fallbacks

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/command_line.h"
+
+#include "app/console.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 
-#include <cstdio>
 
 namespace {
 
@@ -75,11 +79,6 @@ QString valueError(const QStringList &arguments)
     return {};
 }
 
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
 } // namespace
 
 std::optional<int> handleCommandLine(int argc, char *argv[])
@@ -117,15 +116,15 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst());
     if (!error.isEmpty()) {
-        print(stderr, QStringLiteral("tolvik: %1\nСправка: tolvik --help\n").arg(error));
+        writeError(QStringLiteral("tolvik: %1\nСправка: tolvik --help\n").arg(error));
         return 2;
     }
     if (parser.isSet(help)) {
-        print(stdout, QString::fromUtf8(Usage));
+        writeOut(QString::fromUtf8(Usage));
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("tolvik %1\n").arg(QStringLiteral(TOLVIK_VERSION)));
+        writeOut(QStringLiteral("tolvik %1\n").arg(QStringLiteral(TOLVIK_VERSION)));
         return 0;
     }
     return std::nullopt;

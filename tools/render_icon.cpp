@@ -1,16 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program icon at build time, from its two drawings: the pixel
 // drawings (XPM) for the small sizes, and the vector drawing (SVG) for the
 // large ones.
 //   render_icon SOURCE OUTPUT.png SIZE   a PNG of SIZE x SIZE: an XPM drawn at
 //                                        that very size, or the SVG rendered
-//   render_icon SOURCE OUTPUT.ico        a Windows icon of the drawing
+//   render_icon OUTPUT.ico SOURCE SIZE [SOURCE SIZE]...
+//                                        a Windows icon of each drawing at
+//                                        its size, as PNG images (Windows
+//                                        Vista and later read them)
 //   render_icon OUTPUT.h SOURCE SIZE [SOURCE SIZE]...
 //                                        a C++ header of each drawing at its
 //                                        size, as premultiplied ARGB32 pixels,
 //                                        for the program to use without
 //                                        decoding anything at start-up
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -70,6 +78,39 @@ bool writeHeader(const QString &path, const QStringList &drawings)
     return out.status() == QTextStream::Ok;
 }
 
+// `drawings`: source and size, in turn. An ICO file: its header, one entry
+// for each image, then the images.
+bool writeIcon(const QString &path, const QStringList &drawings)
+{
+    QList<QByteArray> images;
+    QList<int> sizes;
+    for (qsizetype i = 0; i + 1 < drawings.size(); i += 2) {
+        const int size = drawings[i + 1].toInt();
+        const QImage image = render(drawings[i], size);
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+            return false;
+        images.append(png);
+        sizes.append(size);
+    }
+    QByteArray icon;
+    QDataStream out(&icon, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size()); // reserved, type icon, count
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        // Width and height, where 0 stands for 256; no palette; one plane; 32 bits a pixel.
+        out << quint8(sizes[i] % 256) << quint8(sizes[i] % 256) << quint8(0) << quint8(0) << quint16(1)
+            << quint16(32) << quint32(images[i].size()) << offset;
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray &image : std::as_const(images))
+        out.writeRawData(image.constData(), int(image.size()));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(icon) == icon.size();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,12 +118,14 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: render_icon SOURCE OUTPUT.png SIZE | SOURCE OUTPUT.ico | "
+        std::fprintf(stderr, "usage: render_icon SOURCE OUTPUT.png SIZE | OUTPUT.ico SOURCE SIZE [SOURCE SIZE]... | "
                              "OUTPUT.h SOURCE SIZE [SOURCE SIZE]...\n");
         return 2;
     }
     if (args[1].endsWith(QLatin1String(".h")))
         return writeHeader(args[1], args.mid(2)) ? 0 : 1;
+    if (args[1].endsWith(QLatin1String(".ico")))
+        return writeIcon(args[1], args.mid(2)) ? 0 : 1;
     const QString &source = args[1];
     const QString &output = args[2];
     const int size = args.size() > 3 ? args[3].toInt() : QImage(source).width();

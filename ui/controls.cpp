@@ -201,8 +201,7 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
 void TButton::keyPressEvent(QKeyEvent *event)
 {
     if (isEnterKey(*event)) {
-        if (!event->isAutoRepeat())
-            click();
+        m_enterDown = true;
         return;
     }
     switch (event->key()) {
@@ -225,9 +224,20 @@ void TButton::keyPressEvent(QKeyEvent *event)
 
 void TButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (isEnterKey(*event))
+    if (isEnterKey(*event)) {
+        if (m_enterDown && !event->isAutoRepeat()) {
+            m_enterDown = false;
+            click();
+        }
         return;
+    }
     QPushButton::keyReleaseEvent(event);
+}
+
+void TButton::focusOutEvent(QFocusEvent *event)
+{
+    m_enterDown = false;
+    QPushButton::focusOutEvent(event);
 }
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
@@ -295,8 +305,17 @@ void TDialog::showEvent(QShowEvent *event)
     m_previousActive = QApplication::activeWindow();
     QDialog::showEvent(event);
     showFocusFrame(*this);
-    if (m_lastFocus)
-        m_lastFocus->setFocus(Qt::ActiveWindowFocusReason);
+    // The focus goes where it was at the last closing, at the first showing
+    // to the first tab stop, now rather than when the window system activates
+    // the dialog: some (Wine) do that late, or so that Qt gives the dialog no
+    // focus at all, and the first Enter would be lost.
+    QWidget *focus = m_lastFocus;
+    for (QWidget *w = nextInFocusChain(); focus == nullptr && w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() && isAncestorOf(w))
+            focus = w;
+    }
+    if (focus != nullptr)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TDialog::hideEvent(QHideEvent *event)

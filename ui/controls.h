@@ -83,7 +83,12 @@ QColor readableColour(const QColor &preferred, const QColor &fallback, const QCo
 
 // A push button that Enter and Return click when it has the focus, on every
 // platform theme, and that passes the focus on to its siblings with the arrow
-// keys, tab stops or not.
+// keys, tab stops or not. Like Space, Enter clicks as the key comes up, once,
+// and only if it went down on this button: a held Enter that closes a dialog
+// does not go on to click a button behind it. (Whether the key went down
+// anew or repeats is not asked: Qt on Windows takes a fresh press for a
+// repeat after an Enter whose release it missed, as when a message box
+// closed on it.)
 class TButton : public QPushButton
 {
     Q_OBJECT
@@ -94,6 +99,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool m_enterDown = false;
 };
 
 // Multi-line text controls with the narrow inner margin of a classic edit

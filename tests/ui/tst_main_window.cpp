@@ -44,6 +44,9 @@ struct ProgramDialogs
     }
 };
 
+// Key events in turn: press or release, and whether marked as a repeat.
+using KeyEvents = QList<std::pair<QEvent::Type, bool>>;
+
 const QString ZeroDivideText = QStringLiteral("Floating point division by zero.");
 const QString InvalidOperationText = QStringLiteral("Invalid floating point operation.");
 
@@ -87,6 +90,8 @@ private Q_SLOTS:
     void enterAndEscapeDoNothingInEdits();
     void closing_data();
     void closing();
+    void enterOnAButton_data();
+    void enterOnAButton();
     void linkLabelsOpenDialogsModally_data();
     void linkLabelsOpenDialogsModally();
     void linkLabelsWithoutDialogsDoNothing();
@@ -651,6 +656,45 @@ void TestMainWindow::enterAndEscapeDoNothingInEdits()
     control("Button1")->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Escape);
     QVERIFY(m_form->isVisible());
+}
+
+void TestMainWindow::enterOnAButton_data()
+{
+    QTest::addColumn<KeyEvents>("events");
+    QTest::addColumn<int>("clicks");
+    constexpr auto press = QEvent::KeyPress;
+    constexpr auto release = QEvent::KeyRelease;
+    QTest::newRow("a press and its release: one click")
+        << KeyEvents{{press, false}, {release, false}} << 1;
+    QTest::newRow("held down (X11's repeats): one click as it comes up")
+        << KeyEvents{{press, false}, {release, true}, {press, true}, {release, true},
+                                                {press, true}, {release, false}}
+        << 1;
+    QTest::newRow("held down (Windows' repeats): one click as it comes up")
+        << KeyEvents{{press, false}, {press, true}, {press, true}, {release, false}} << 1;
+    QTest::newRow("a fresh press Qt takes for a repeat (a release it missed): one click")
+        << KeyEvents{{press, true}, {release, false}} << 1;
+    QTest::newRow("only the release (pressed elsewhere, as on a box that closed): none")
+        << KeyEvents{{release, false}} << 0;
+    QTest::newRow("only repeats (held down elsewhere, then here): none until it comes up")
+        << KeyEvents{{release, true}, {press, true}} << 0;
+}
+
+// Enter clicks a focused button as the key comes up, once, if it went down on
+// it; what went down on another window clicks nothing here.
+void TestMainWindow::enterOnAButton()
+{
+    QFETCH(KeyEvents, events);
+    QFETCH(int, clicks);
+
+    auto *button = control<QPushButton>("Button1");
+    disconnect(button, &QPushButton::clicked, nullptr, nullptr); // no closing, just counting
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    for (const auto &[type, repeat] : events) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(button, &event);
+    }
+    QCOMPARE(clicked.size(), clicks);
 }
 
 void TestMainWindow::closing_data()

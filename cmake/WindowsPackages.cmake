@@ -1,0 +1,58 @@
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The program for Windows as its users expect it, with cpack in the build
+# folder: an installer (NSIS: Program Files, a Start-menu shortcut "Квармель",
+# an entry in the installed programs, an uninstaller) and a portable zip.
+# Both carry the one tolvik.exe, the licence texts and a note on where the
+# source is, as the LGPL asks of a program that links Qt statically.
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME tolvik)
+set(CPACK_PACKAGE_VENDOR "Tolvik team")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tolvik)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tolvik)
+set(CPACK_PACKAGE_FILE_NAME tolvik-${PROJECT_VERSION}-windows-x64)
+set(CPACK_PACKAGE_EXECUTABLES tolvik "Квармель")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
+
+set(CPACK_NSIS_PACKAGE_NAME "Квармель ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME "Квармель")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_INSTALLED_ICON_NAME tolvik.exe)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/res/tolvik.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/res/tolvik.ico)
+set(CPACK_NSIS_URL_INFO_ABOUT "https://tolvik.example.org/doc/tolvik/")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+
+# CMake's own installer script, made a Unicode one (the Russian names), from
+# this build's folder of modules, where cpack looks first.
+set(nsis_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+string(ASCII 239 187 191 utf8_mark)
+file(READ ${nsis_template} start LIMIT 3 HEX)
+if(start STREQUAL "efbbbf")
+    file(READ ${nsis_template} nsis_script OFFSET 3)
+else()
+    file(READ ${nsis_template} nsis_script)
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/cpack-modules/NSIS.template.in "${utf8_mark}Unicode true\n${nsis_script}")
+set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/cpack-modules)
+
+# The licence texts, and Debian's record of Qt's copyrights and licences for
+# the very source the static Qt was built from.
+install(FILES
+    ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
+    ${PROJECT_SOURCE_DIR}/LICENSES/Font-exception-2.0.txt
+    /usr/share/common-licenses/LGPL-3
+    DESTINATION licenses)
+install(FILES /usr/share/doc/libqt6core6/copyright DESTINATION licenses RENAME Qt-copyright.txt)
+# The version of Debian's Qt source the static Qt was built from: the host's.
+execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev
+    OUTPUT_VARIABLE TOLVIK_QT_SOURCE_VERSION COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${PROJECT_SOURCE_DIR}/res/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+
+include(CPack)

@@ -1,0 +1,34 @@
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows build's tests, run on Windows' API under Wine, in a Wine prefix
+# of their own (made by the first test, removed by the last): the calculation
+# core's tests as Windows executables, the real tolvik.exe in a real X server
+# with a window manager, and the installer.
+set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
+# No first-run installers of Mono and Gecko; no Wine debugging output.
+set(wine_environment "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+set(x_session ${PROJECT_SOURCE_DIR}/tests/e2e/x_session.sh)
+
+add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh create)
+add_test(NAME wine_prefix_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh remove)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(wine_prefix_removed PROPERTIES FIXTURES_CLEANUP wine)
+
+# QtTest's results go to a file: the tests print nothing under Wine otherwise.
+foreach(test tst_number_text tst_charge_time)
+    set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_qtest.sh)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine LABELS "calc;windows")
+endforeach()
+
+# The real program, driven with xdotool as a user would.
+add_test(NAME tst_program_windows COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_program.sh $<TARGET_FILE:tolvik> ${PROJECT_VERSION})
+set_tests_properties(tst_program_windows PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;windows")
+
+# The installer, made by cpack, installed and uninstalled silently.
+add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_installer.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(tst_installer PROPERTIES FIXTURES_REQUIRED wine LABELS "install;windows")
+
+set_tests_properties(wine_prefix wine_prefix_removed tst_number_text tst_charge_time tst_program_windows
+    tst_installer PROPERTIES ENVIRONMENT "${wine_environment}")
+set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS windows)

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The real tolvik.exe on Windows' API under Wine, in a real X server (a Wine
+# window is an X11 window), driven with xdotool as a user would: its window,
+# typing and results, the failure box, both dialogs, the keyboard, the
+# command line, and a minimised start. With TOLVIK_SCREENSHOTS set, a
+# screenshot of each window goes there. Run inside x_session.sh, with
+# WINEPREFIX set. usage: tst_program.sh PATH/TO/tolvik.exe VERSION
+set -uo pipefail
+
+program=$1
+version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+form=$here/../../ui/Unit1.ui
+# shellcheck source=../e2e/checks.sh
+. "$here/../e2e/checks.sh"
+# The Windows program must not be told of the Linux platform plugins.
+unset QT_QPA_PLATFORM
+trap 'wineserver -k 2>/dev/null' EXIT
+
+window_name() { xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^=]*= "//' -e 's/"$//'; }
+client_size() { xwininfo -id "$1" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w "x" h }'; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+centre_of() {
+    local x y width height
+    read -r x y width height < <("$here/../e2e/form_geometry.py" "$form" "$1")
+    echo $((x + width / 2)) $((y + height / 2))
+}
+click_on() { # click_on WINDOW CONTROL
+    # shellcheck disable=SC2046
+    xdotool mousemove --sync --window "$1" $(centre_of "$2") click 1
+}
+clipboard_is_not() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
+result_text() { # the result field's text, copied to the clipboard
+    printf '%s' "(marker)" | xclip -selection clipboard
+    click_on "$main" Edit3
+    xdotool key ctrl+a ctrl+c
+    wait_for clipboard_is_not "(marker)"
+    xclip -o -selection clipboard 2>/dev/null
+}
+shoot() { # shoot WINDOW NAME: with TOLVIK_SCREENSHOTS, once drawn
+    if [ -n "${TOLVIK_SCREENSHOTS:-}" ]; then
+        sleep 1
+        import -silent -frame -window "$1" "$TOLVIK_SCREENSHOTS/$2.png"
+    fi
+}
+start() { # start [WINE START OPTIONS]: starts the program; sets pid and main
+    wine "$@" "$program" &
+    pid=$!
+    main=$(wait_window "Квармель") || {
+        echo "FAIL!  : the main window did not appear"
+        exit 1
+    }
+}
+wait_exit() { # waits for the program to end; sets code to its exit code
+    code=timeout
+    if wait_for eval "! kill -0 $pid 2>/dev/null"; then
+        wait "$pid"
+        code=$?
+    else
+        wineserver -k 2>/dev/null
+    fi
+}
+other_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$main" | head -1 | grep .; }
+
+# --- The window, typing, results ------------------------------------------
+start
+wait_for is_active "$main"
+check "caption" "Квармель" "$(window_name "$main")"
+read -r _ _ width height < <("$here/../e2e/form_geometry.py" "$form" TForm1)
+check "client area of the form's size" "${width}x$height" "$(client_size "$main")"
+shoot "$main" main-window
+check "result field at start" "16" "$(result_text)"
+
+# The keyboard alone: Exit has the focus; Tab enters the capacity with all of
+# it selected, then the current.
+click_on "$main" Edit1 # the focus now on the capacity; back to Exit by Shift+Tab
+xdotool key shift+Tab
+xdotool key Tab
+xdotool type --delay 100 2500
+xdotool key Tab
+xdotool type --delay 100 250
+check "2500 mA*h charged at 250 mA" "16.00" "$(result_text)"
+
+click_on "$main" Edit2
+xdotool type --delay 100 abc
+check "an invalid current" "-" "$(result_text)"
+click_on "$main" Edit2
+xdotool type --delay 100 250
+check "the current typed again" "16.00" "$(result_text)"
+
+# --- A zero current: the failure box --------------------------------------
+click_on "$main" Edit2
+xdotool type "0"
+if box=$(wait_for other_window "Квармель"); then
+    check "the failure box's caption" "Квармель" "$(window_name "$box")"
+    shoot "$box" failure-box
+    xdotool key Return
+    wait_for eval "! other_window 'Квармель' >/dev/null"
+    check "the failure box closed by Enter on its OK" yes "$(other_window "Квармель" >/dev/null && echo no || echo yes)"
+else
+    check "a failure box for a zero current" yes no
+fi
+check "the program runs on after the failure" yes "$(kill -0 "$pid" 2>/dev/null && echo yes || echo no)"
+check "the result kept after the failure" "16.00" "$(result_text)"
+
+# --- The dialogs: from their links, Escape ignored, closed by OK ----------
+for dialog in "Label4:О программе...:about-dialog" "Label5:Дополнительная информация:reference-dialog"; do
+    IFS=: read -r link caption shot <<<"$dialog"
+    click_on "$main" "$link"
+    if id=$(wait_window "$caption"); then
+        wait_for is_active "$id"
+        shoot "$id" "$shot"
+        xdotool key Escape
+        sleep 1
+        check "'$caption' stays open on Escape" yes "$(window_named "$caption" >/dev/null && echo yes || echo no)"
+        xdotool key Return # OK has the focus
+        wait_for eval "! window_named '$caption' >/dev/null"
+        check "'$caption' closed by Enter on OK" yes "$(window_named "$caption" >/dev/null && echo no || echo yes)"
+    else
+        check "'$caption' opens from its link" yes no
+    fi
+done
+xdotool key --window "$main" F1
+if id=$(wait_window "Дополнительная информация"); then
+    check "F1 opens the reference notes" yes yes
+    xdotool key Return
+    wait_for eval "! window_named 'Дополнительная информация' >/dev/null"
+else
+    check "F1 opens the reference notes" yes no
+fi
+
+# The tab order goes round to Exit, where Enter ends the program.
+wait_for is_active "$main"
+click_on "$main" Edit2
+xdotool key Tab Return
+wait_exit
+check "Tab from the current to Exit, Enter: exit code" 0 "$code"
+
+# --- A start the shortcut asks to be minimised ----------------------------
+wine start /min /unix "$program" &
+main=$(wait_for eval "xdotool search --name '^Квармель\$' | head -1 | grep .")
+is_minimised() { xprop -id "$main" WM_STATE | grep -q 'Iconic'; }
+check "start /min: the window minimised" yes "$(wait_for is_minimised && echo yes || echo no)"
+wineserver -k 2>/dev/null
+
+# --- The command line: to the console it was started from, or a file -------
+out=$(mktemp)
+err=$(mktemp)
+wine "$program" --version >"$out" 2>"$err"
+check "--version: exit code" 0 "$?"
+check "--version: the version" "tolvik $version" "$(tr -d '\r' <"$out")"
+wine "$program" --help >"$out" 2>"$err"
+check "--help: exit code" 0 "$?"
+check "--help: in Russian" yes "$(grep -q 'Использование: tolvik' "$out" && echo yes || echo no)"
+wine "$program" --frobnicate >"$out" 2>"$err"
+check "an unknown option: exit code" 2 "$?"
+check "an unknown option: named on standard error" yes "$(grep -qF '«--frobnicate»' "$err" && echo yes || echo no)"
+rm -f "$out" "$err"
+
+finish
