@@ -14,12 +14,36 @@
 
 #include <optional>
 
-// What differs by platform: where a window can fail to open (X11 and Wayland,
-// without a display or with one Qt cannot draw on), the start is watched.
+// What differs by platform: on Windows, the shortcut that started the program
+// may ask for its window minimised or maximised; on X11 and Wayland, where a
+// window can fail to open (no display, or one Qt cannot draw on), the start
+// is watched.
 #if defined(_WIN32)
+#include <windows.h>
+
 static void startGui(std::optional<TApplication> &application, int &argc, char **argv)
 {
     application.emplace(argc, argv);
+}
+
+static Qt::WindowState shownAs()
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if ((startup.dwFlags & STARTF_USESHOWWINDOW) == 0)
+        return Qt::WindowNoState;
+    switch (startup.wShowWindow) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        return Qt::WindowMinimized;
+    case SW_SHOWMAXIMIZED:
+        return Qt::WindowMaximized;
+    default:
+        return Qt::WindowNoState;
+    }
 }
 #else
 #include "app/display_check.h"
@@ -29,6 +53,11 @@ static void startGui(std::optional<TApplication> &application, int &argc, char *
     const DisplayCheck displayCheck;
     application.emplace(argc, argv);
     requireDrawableScreen();
+}
+
+static Qt::WindowState shownAs()
+{
+    return Qt::WindowNoState;
 }
 #endif
 
@@ -47,5 +76,5 @@ int main(int argc, char *argv[])
     Application.CreateForm(Form1); // the first form is the main window
     Application.CreateForm(Form2);
     Application.CreateForm(Form3);
-    return Application.Run();
+    return Application.Run(shownAs());
 }

@@ -32,7 +32,12 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     // One font for the whole interface, Qt's menus, hints and message boxes
     // too, as on the classic desktop the forms were drawn for. (A second
     // family would also cost the start-up a fontconfig fallback search.)
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // Hinted vertically only, as fontconfig does by default: full hinting
+    // (Windows' GDI) rounds every advance up and makes three labels a pixel
+    // wider than their boxes.
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    setFont(font);
 }
 
 TApplication::~TApplication()
@@ -43,10 +48,13 @@ TApplication::~TApplication()
     }
 }
 
-int TApplication::Run()
+int TApplication::Run(Qt::WindowState shownAs)
 {
-    if (!m_forms.empty())
-        m_forms.front().widget->show();
+    if (!m_forms.empty()) {
+        QWidget &mainWindow = *m_forms.front().widget;
+        mainWindow.setWindowState(shownAs);
+        mainWindow.show();
+    }
     return exec();
 }
 

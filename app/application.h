@@ -36,8 +36,9 @@ public:
         m_forms.push_back({std::move(created), [&form] { form = nullptr; }});
     }
 
-    // Shows the main window and runs the event loop until it closes.
-    int Run();
+    // Shows the main window (minimised or maximised where `shownAs` says so)
+    // and runs the event loop until it closes.
+    int Run(Qt::WindowState shownAs = Qt::WindowNoState);
 
     // Shows `message` in a critical message box captioned with the title and
     // returns when the user closes it; adds a final "." unless the message

@@ -24,7 +24,10 @@
 namespace {
 
 // Shows `dialog` modally, runs `actions` once it is the active modal window,
-// and tells whether the actions closed it. A dialog left open is closed
+// and tells whether the actions closed it. (The actions look at the dialog's
+// own focus widget: that is where the keys go. Under Wine, Qt is not always
+// told that the window system activated the dialog, and the application's
+// focus widget then stays null.) A dialog left open is closed
 // with its OK button afterwards, so the test goes on.
 bool execClosedBy(QDialog &dialog, const std::function<void()> &actions)
 {
@@ -222,7 +225,7 @@ void TestDialogs::aboutAddressClick()
     auto *address = about.findChild<QLabel *>(QStringLiteral("Label1"));
     const bool closed = execClosedBy(about, [&] {
         QTest::mouseClick(address, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), about.findChild<QWidget *>(QStringLiteral("Button1")));
+        QCOMPARE(about.focusWidget(), about.findChild<QWidget *>(QStringLiteral("Button1")));
     });
     QVERIFY(!closed);
     QCOMPARE(QGuiApplication::clipboard()->text(), address->text());
@@ -292,7 +295,7 @@ void TestDialogs::referenceTextCanBeCopied()
     auto *rich = reference.findChild<QTextEdit *>(QStringLiteral("RichEdit1"));
     const bool closed = execClosedBy(reference, [&] {
         QTest::mouseClick(rich, Qt::LeftButton, {}, QPoint(40, 10));
-        QCOMPARE(QApplication::focusWidget(), rich);
+        QCOMPARE(reference.focusWidget(), rich);
         QTest::keyClick(rich, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(rich, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClicks(rich, QStringLiteral("xyz"));
@@ -321,7 +324,7 @@ void TestDialogs::closing()
     const auto dialog = makeDialog(form);
     auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Button1"));
     const bool closed = execClosedBy(*dialog, [&] {
-        QCOMPARE(QApplication::focusWidget(), ok); // the first opening focuses OK
+        QCOMPARE(dialog->focusWidget(), ok); // the first opening focuses OK
         if (how == QLatin1String("click OK"))
             QTest::mouseClick(ok, Qt::LeftButton);
         else if (how == QLatin1String("Enter on OK"))
@@ -373,8 +376,8 @@ void TestDialogs::keysThatDoNotClose()
     const QString textBefore = widget->property("plainText").toString();
     const bool closed = execClosedBy(*dialog, [&] {
         if (target != QLatin1String("Button1"))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // OK -> the text
-        QCOMPARE(QApplication::focusWidget(), widget);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab); // OK -> the text
+        QCOMPARE(dialog->focusWidget(), widget);
         QTest::keyClick(widget, Qt::Key(key));
     });
     QVERIFY(!closed);
@@ -404,23 +407,23 @@ void TestDialogs::focusMemory()
     QWidget *focusAtOpening = nullptr;
 
     QVERIFY(execClosedBy(*dialog, [&] {
-        focusAtOpening = QApplication::focusWidget();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), textControl);
+        focusAtOpening = dialog->focusWidget();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog->focusWidget(), textControl);
         dialog->windowHandle()->close();
     }));
     QCOMPARE(focusAtOpening, ok);
 
     QVERIFY(execClosedBy(*dialog, [&] {
-        focusAtOpening = QApplication::focusWidget();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), ok);
+        focusAtOpening = dialog->focusWidget();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog->focusWidget(), ok);
         QTest::keyClick(ok, Qt::Key_Return);
     }));
     QCOMPARE(focusAtOpening, textControl);
 
     QVERIFY(execClosedBy(*dialog, [&] {
-        focusAtOpening = QApplication::focusWidget();
+        focusAtOpening = dialog->focusWidget();
         QTest::keyClick(ok, Qt::Key_Space);
     }));
     QCOMPARE(focusAtOpening, ok);
@@ -443,13 +446,20 @@ void TestDialogs::focusFrameAtFirstOpening()
     QWidget *textControl = dialog->findChild<QWidget *>(text);
     QImage focused;
     QImage unfocused;
+    bool activated = false;
     execClosedBy(*dialog, [&] {
-        QCOMPARE(QApplication::focusWidget(), ok);
+        QCOMPARE(dialog->focusWidget(), ok);
+        // A focus frame is drawn in the active window, once Qt is told it is.
+        activated = QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog.get(); });
+        if (!activated)
+            return;
         focused = ok->grab().toImage();
         QTest::mouseClick(textControl, Qt::LeftButton, {}, QPoint(20, 10));
-        QCOMPARE(QApplication::focusWidget(), textControl);
+        QCOMPARE(dialog->focusWidget(), textControl);
         unfocused = ok->grab().toImage();
     });
+    if (!activated)
+        QSKIP("the window system did not tell Qt that it activated the dialog (as Wine may not)");
     QVERIFY(!focused.isNull());
     QVERIFY(focused != unfocused);
 }

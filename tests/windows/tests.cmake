@@ -15,11 +15,14 @@ add_test(NAME wine_prefix_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wi
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_prefix_removed PROPERTIES FIXTURES_CLEANUP wine)
 
-# QtTest's results go to a file: the tests print nothing under Wine otherwise.
-foreach(test tst_number_text tst_charge_time)
+# The QtTest tests, the widget tests on Windows' own platform in a real X
+# server; their results go to a file, as they print nothing under Wine.
+foreach(test tst_number_text tst_charge_time tst_application tst_main_window tst_dialogs tst_accessibility)
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_qtest.sh)
-    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine LABELS "calc;windows")
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine)
 endforeach()
+set_tests_properties(tst_number_text tst_charge_time PROPERTIES LABELS "calc;windows")
+set_tests_properties(tst_application tst_main_window tst_dialogs tst_accessibility PROPERTIES LABELS "gui;windows")
 
 # The real program, driven with xdotool as a user would.
 add_test(NAME tst_program_windows COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_program.sh $<TARGET_FILE:tolvik> ${PROJECT_VERSION})
@@ -29,6 +32,7 @@ set_tests_properties(tst_program_windows PROPERTIES FIXTURES_REQUIRED wine LABEL
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_installer.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_installer PROPERTIES FIXTURES_REQUIRED wine LABELS "install;windows")
 
-set_tests_properties(wine_prefix wine_prefix_removed tst_number_text tst_charge_time tst_program_windows
-    tst_installer PROPERTIES ENVIRONMENT "${wine_environment}")
+set_tests_properties(wine_prefix wine_prefix_removed tst_number_text tst_charge_time tst_application
+    tst_main_window tst_dialogs tst_accessibility tst_program_windows tst_installer
+    PROPERTIES ENVIRONMENT "${wine_environment}")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS windows)
