@@ -15,10 +15,11 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Tolvik)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tolvik)
 set(CPACK_PACKAGE_FILE_NAME tolvik-${PROJECT_VERSION}-windows-x64)
 set(CPACK_PACKAGE_EXECUTABLES tolvik "Квармель")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
 
-set(CPACK_NSIS_PACKAGE_NAME "Квармель ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME "Квармель")
 set(CPACK_NSIS_DISPLAY_NAME "Квармель")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_INSTALLED_ICON_NAME tolvik.exe)
@@ -28,7 +29,8 @@ set(CPACK_NSIS_URL_INFO_ABOUT "https://tolvik.example.org/doc/tolvik/")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 
-# CMake's own installer script, made a Unicode one (the Russian names), from
+# CMake's own installer script, made a 64-bit Unicode one (a 64-bit program,
+# and Russian names), from
 # this build's folder of modules, where cpack looks first.
 set(nsis_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
 string(ASCII 239 187 191 utf8_mark)
@@ -38,7 +40,7 @@ if(start STREQUAL "efbbbf")
 else()
     file(READ ${nsis_template} nsis_script)
 endif()
-file(WRITE ${CMAKE_BINARY_DIR}/cpack-modules/NSIS.template.in "${utf8_mark}Unicode true\n${nsis_script}")
+file(WRITE ${CMAKE_BINARY_DIR}/cpack-modules/NSIS.template.in "${utf8_mark}Target amd64-unicode\n${nsis_script}")
 set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/cpack-modules)
 
 # The licence texts, and Debian's record of Qt's copyrights and licences for

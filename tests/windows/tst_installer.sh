@@ -5,8 +5,8 @@
 # The Windows installer and the portable zip, made by cpack from the Windows
 # build: the installer installs silently into Program Files with a Start-menu
 # shortcut "Квармель" and an entry in the installed programs; the program
-# starts from its shortcut; the uninstaller removes every file. Run inside
-# x_session.sh, with WINEPREFIX set. usage: tst_installer.sh BUILD_DIR
+# starts from its shortcut's target; the uninstaller removes every file. Run
+# inside x_session.sh, with WINEPREFIX set. usage: tst_installer.sh BUILD_DIR
 set -uo pipefail
 
 build=$1
@@ -31,22 +31,31 @@ check "a zip" yes "$([ -f "$zip" ] && echo yes || echo no)"
 files=$(unzip -Z1 "$zip" | sed 's|^[^/]*/||' | grep -v '/$' | sort | tr '\n' ' ')
 check "the zip's files" "README.txt licenses/Font-exception-2.0.txt licenses/GPL-3.0-or-later.txt licenses/LGPL-3 licenses/Qt-copyright.txt tolvik.exe " "$files"
 
+# Waits for every Windows program of the prefix to end, for a generous time.
+wait_wine() { timeout 300 wineserver --wait; }
+
 # A silent install.
-wine "$installer" /S
-wineserver --wait
+timeout 300 wine "$installer" /S
+wait_wine
 installed="$WINEPREFIX/drive_c/Program Files/Tolvik"
 check "tolvik.exe in Program Files" yes "$([ -f "$installed/tolvik.exe" ] && echo yes || echo no)"
 check "the licences beside it" yes "$([ -f "$installed/licenses/GPL-3.0-or-later.txt" ] && [ -f "$installed/licenses/LGPL-3" ] && echo yes || echo no)"
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Квармель.lnk' | head -1)
 check "a Start-menu shortcut named Квармель" yes "$([ -n "$shortcut" ] && echo yes || echo no)"
-entry=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvik' 2>/dev/null | tr -d '\r')
-check "installed programs: its name" yes "$(grep -q 'DisplayName.*Квармель' <<<"$entry" && echo yes || echo no)"
-check "installed programs: its version" yes "$(grep -q 'DisplayVersion.*1\.0\.0' <<<"$entry" && echo yes || echo no)"
-check "installed programs: its publisher" yes "$(grep -q 'Publisher.*Tolvik team' <<<"$entry" && echo yes || echo no)"
+# The installed programs' entry, exported (regedit writes UTF-16: the name is Russian).
+uninstall_key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvik'
+timeout 300 wine regedit /E "$(winepath --windows "$work/entry.reg")" "$uninstall_key"
+entry=$(iconv -f UTF-16 -t UTF-8 "$work/entry.reg" 2>/dev/null | tr -d '\r')
+check "installed programs: its name" '"DisplayName"="Квармель"' "$(grep '^"DisplayName"' <<<"$entry")"
+check "installed programs: its version" '"DisplayVersion"="1.0.0"' "$(grep '^"DisplayVersion"' <<<"$entry")"
+check "installed programs: its publisher" '"Publisher"="Tolvik team"' "$(grep '^"Publisher"' <<<"$entry")"
 
-# The program from its shortcut.
+# The program from its shortcut's target (its path, as Windows reads it, is
+# in the shortcut's own bytes).
 if [ -n "$shortcut" ]; then
-    wine start /unix "$shortcut" &
+    target=$(strings "$shortcut" | grep -i -m 1 '^[A-Z]:\\.*\\tolvik\.exe$')
+    check "the shortcut's target" 'C:\Program Files\Tolvik\tolvik.exe' "$target"
+    timeout 300 wine "$target" &
     if main=$(wait_window "Квармель"); then
         check "the program starts from its shortcut" yes yes
         xdotool key --window "$main" Return # Exit has the focus
@@ -57,11 +66,11 @@ if [ -n "$shortcut" ]; then
 fi
 
 # A silent uninstall leaves nothing behind.
-wine "$installed/Uninstall.exe" /S
+timeout 300 wine "$installed/Uninstall.exe" /S
 wait_for eval "[ ! -e \"$installed/tolvik.exe\" ]"
-wineserver --wait
+wait_wine
 check "nothing left in Program Files" "" "$(find "$installed" -type f 2>/dev/null)"
 check "the shortcut removed" "" "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Квармель.lnk')"
-check "the installed programs' entry removed" 1 "$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvik' >/dev/null 2>&1; echo $?)"
+check "the installed programs' entry removed" 1 "$(wine reg query "$uninstall_key" >/dev/null 2>&1; echo $?)"
 
 finish
