@@ -32,6 +32,7 @@ if [ "$mode" = test ]; then
     packages+=(
         libbenchmark-dev                            # Google Benchmark for bench/
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
+        clang-tidy-14                               # the static checks of .clang-tidy
         dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
         lintian man-db                              # Debian's package checker; the manual page's rendering
         xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
@@ -80,6 +81,7 @@ case "$mode" in
 run) exec build/tolvik ;;
 test)
     stage "the suite" ctest --preset default
+    stage "clang-tidy" tools/tidy.sh
     # The program again with a multi-config generator, as Visual Studio and Xcode build it.
     cmake --preset multi-config >/dev/null
     stage "multi-config build" cmake --build --preset multi-config

@@ -103,9 +103,12 @@ void TApplication::ShowException(QString message)
 
 void TApplication::reportCurrentException()
 {
+    const std::exception_ptr current = std::current_exception();
+    if (!current)
+        return; // called outside a catch block: nothing to report
     QString message;
     try {
-        throw;
+        std::rethrow_exception(current);
     } catch (const std::exception &e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {

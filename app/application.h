@@ -20,7 +20,8 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    static TApplication *instance() { return static_cast<TApplication *>(QCoreApplication::instance()); }
+    // The application object, or null where there is none of this class.
+    static TApplication *instance() { return qobject_cast<TApplication *>(QCoreApplication::instance()); }
 
     // The application title: the caption of every message box it shows (the
     // main window's form carries the same caption).

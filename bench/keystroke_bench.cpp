@@ -77,8 +77,8 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(); // let painting happen as it would between keystrokes
     }
     std::sort(nanoseconds.begin(), nanoseconds.end());
-    const double median = nanoseconds[nanoseconds.size() / 2] / 1000.0;
-    const double p99 = nanoseconds[nanoseconds.size() * 99 / 100] / 1000.0;
+    const double median = static_cast<double>(nanoseconds[nanoseconds.size() / 2]) / 1000;
+    const double p99 = static_cast<double>(nanoseconds[nanoseconds.size() * 99 / 100]) / 1000;
 
     // The field at its bound.
     const QString full = QString(TEdit::MaxTextLength - 3, u'0') + QStringLiteral("250");

@@ -131,9 +131,12 @@ Digits digitsOf(const Extended &magnitude)
             // just below log10 2: j never exceeds the true count of digits
             // less one, so dividing by 10^j never takes q below 1.
             const int j = ((exponent - 1) * 19728) >> 16;
-            if (j == 0)
+            if (j <= 0)
                 break;
-            q /= tens[static_cast<std::size_t>(j)];
+            // q < 10^18 (writeFixed's precondition) makes e at most 59 and j
+            // at most 17, the table's last power: a bound the compiler cannot
+            // see, so it is written out.
+            q /= tens[std::min(static_cast<std::size_t>(j), tens.size() - 1)];
             k += j;
         }
     }
@@ -146,9 +149,10 @@ Digits digitsOf(const Extended &magnitude)
         ++n;
 
     // 17 decimals of q: one integer digit at least, so 18 digits at least.
-    std::string text = std::to_string(n);
-    if (text.size() < 18)
-        text.insert(0, 18 - text.size(), '0');
+    const std::string written = std::to_string(n);
+    constexpr std::size_t Fewest = 18;
+    std::string text(written.size() < Fewest ? Fewest - written.size() : 0, '0');
+    text += written;
     return {std::move(text), 17 - k};
 }
 
@@ -160,7 +164,7 @@ void cutTo(Digits &digits, int decimals)
     } else if (digits.decimals > decimals) {
         const std::size_t keep = digits.text.size() - static_cast<std::size_t>(digits.decimals - decimals);
         const bool roundUp = digits.text[keep] >= '5';
-        digits.text.resize(keep);
+        digits.text.erase(keep);
         if (roundUp) {
             std::size_t i = keep;
             while (i > 0 && digits.text[i - 1] == '9')

@@ -49,8 +49,9 @@ void TForm1::Edit1Change()
 {
     const QByteArray capacity = ui->Edit1->text().toUtf8();
     const QByteArray current = ui->Edit2->text().toUtf8();
-    const std::string result = calc::chargeTimeText(std::string_view(capacity.constData(), capacity.size()),
-                                                    std::string_view(current.constData(), current.size()));
+    const std::string result =
+        calc::chargeTimeText(std::string_view(capacity.constData(), static_cast<std::size_t>(capacity.size())),
+                             std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
     ui->Edit3->setText(QString::fromStdString(result));
     // The result is not where the focus is: a screen reader is told it.
     m_resultAnnouncement->announce(ui->Label3->text() + u' ' + ui->Edit3->text().trimmed());

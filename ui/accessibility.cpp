@@ -35,7 +35,8 @@ public:
                 // Word boundaries inside a run of punctuation start and end
                 // nothing; the item goes on over them.
                 if (type == QAccessible::CharBoundary ||
-                    (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)))
+                    finder.boundaryReasons().testAnyFlags(QTextBoundaryFinder::StartOfItem |
+                                                          QTextBoundaryFinder::EndOfItem))
                     m_boundaries.push_back(int(at));
             }
         }
@@ -204,7 +205,7 @@ private:
     QString textItem(int offset, QAccessible::TextBoundaryType type, int relative, int *startOffset,
                      int *endOffset) const
     {
-        const QString text = edit()->text();
+        QString text = edit()->text();
         if (offset == -1) // by convention, the end of the text
             offset = int(text.size());
         else if (offset == -2) // by convention, the cursor

@@ -220,8 +220,8 @@ void TestAccessibility::textQueriesAnswer()
             widget = dialog->findChild<QWidget *>(control);
     }
     QVERIFY(widget != nullptr);
-    if (auto *field = qobject_cast<QLineEdit *>(widget); field != nullptr && !text.isNull())
-        field->setText(text);
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(widget); lineEdit != nullptr && !text.isNull())
+        lineEdit->setText(text);
     QAccessibleTextInterface *textInterface = QAccessible::queryAccessibleInterface(widget)->textInterface();
     QVERIFY(textInterface != nullptr);
     const int length = textInterface->characterCount();

@@ -37,6 +37,11 @@ long long residentBytes()
     return -1;
 }
 
+double mebibytes(long long bytes)
+{
+    return static_cast<double>(bytes) / (1024 * 1024);
+}
+
 QStringList warnings;
 QtMessageHandler previousHandler = nullptr;
 
@@ -150,7 +155,7 @@ void TestSoak::hundredThousandKeystrokes()
     qInstallMessageHandler(previousHandler);
 
     qDebug("resident memory after %d keystrokes: %.2f MiB; after %d: %.2f MiB; %d message boxes", baselineAt,
-           baseline / 1048576.0, keystrokes, final / 1048576.0, boxes);
+           mebibytes(baseline), keystrokes, mebibytes(final), boxes);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     QVERIFY(boxes > 100);
 #if defined(__SANITIZE_ADDRESS__)
@@ -228,8 +233,8 @@ void TestSoak::messageBoxes()
     const long long final = residentBytes();
     QCOMPARE(answerer.answered, total + 1);
     QCOMPARE(capacity->text(), QStringLiteral("1000"));
-    qDebug("resident memory after %d message boxes: %.2f MiB; after %d: %.2f MiB", baselineAt, baseline / 1048576.0,
-           total, final / 1048576.0);
+    qDebug("resident memory after %d message boxes: %.2f MiB; after %d: %.2f MiB", baselineAt, mebibytes(baseline),
+           total, mebibytes(final));
 #if defined(__SANITIZE_ADDRESS__)
     qInfo("built with AddressSanitizer: memory growth not checked");
 #else
