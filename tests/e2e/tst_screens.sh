@@ -76,9 +76,11 @@ main=$(wait_window "Квармель") || {
 check_placed "the main window" "$main" $(form_place Unit1)
 
 # The dialogs, by their keys; each closed by Enter on its focused OK.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 for dialog in "F1:Дополнительная информация:Unit3" "shift+F1:О программе...:Unit2"; do
     IFS=: read -r keys caption form <<<"$dialog"
-    xdotool key --window "$main" "$keys"
+    wait_for is_active "$main"
+    xdotool key "$keys"
     if id=$(wait_window "$caption"); then
         # shellcheck disable=SC2046
         check_placed "the dialog '$caption'" "$id" $(form_place "$form")
@@ -90,7 +92,7 @@ for dialog in "F1:Дополнительная информация:Unit3" "shif
 done
 
 # The failure box: a zero current, typed.
-wait_for eval "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $main ]"
+wait_for is_active "$main"
 xdotool key Tab Tab ctrl+a 0 # to the current field, all of it replaced by 0
 box_window() { xdotool search --onlyvisible --name '^Квармель$' 2>/dev/null | grep -vx "$main" | head -1 | grep .; }
 if box=$(wait_for box_window); then

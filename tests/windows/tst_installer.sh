@@ -58,7 +58,8 @@ if [ -n "$shortcut" ]; then
     timeout 300 wine "$target" &
     if main=$(wait_window "Квармель"); then
         check "the program starts from its shortcut" yes yes
-        xdotool key --window "$main" Return # Exit has the focus
+        wait_for eval "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $main ]"
+        xdotool key Return # Exit has the focus
         wait_for eval "! window_named 'Квармель' >/dev/null"
     else
         check "the program starts from its shortcut" yes no

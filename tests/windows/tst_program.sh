@@ -123,7 +123,8 @@ for dialog in "Label4:О программе...:about-dialog" "Label5:Допол�
         check "'$caption' opens from its link" yes no
     fi
 done
-xdotool key --window "$main" F1
+wait_for is_active "$main"
+xdotool key F1
 if id=$(wait_window "Дополнительная информация"); then
     check "F1 opens the reference notes" yes yes
     xdotool key Return
