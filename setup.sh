@@ -33,8 +33,10 @@ if [ "$mode" = test ]; then
         libbenchmark-dev                            # Google Benchmark for bench/
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
         clang-tidy-14                               # the static checks of .clang-tidy
+        reuse                                       # every file's copyright and licence (REUSE)
         dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
         lintian man-db                              # Debian's package checker; the manual page's rendering
+        diffoscope-minimal                          # what differs between two builds of the package
         xvfb xauth openbox wmctrl xdotool xclip x11-utils  # tests in a real X server
         weston                                      # tests on Wayland (headless compositor)
         qt6-gtk-platformtheme                       # tests under a dark GTK theme
@@ -82,6 +84,7 @@ run) exec build/tolvik ;;
 test)
     stage "the suite" ctest --preset default
     stage "clang-tidy" tools/tidy.sh
+    stage "licences (REUSE)" reuse lint
     # The program again with a multi-config generator, as Visual Studio and Xcode build it.
     cmake --preset multi-config >/dev/null
     stage "multi-config build" cmake --build --preset multi-config

@@ -20,6 +20,11 @@ const char *const Usage = "Использование: tolvik [ПАРАМЕТР]
                           "\n"
                           "Принимаются и параметры Qt: -platform, -style, -reverse и другие.\n";
 
+const char *const Licence = "Copyright (C) 2026 Tolvik team\n"
+                            "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней.\n"
+                            "Это свободная программа: её можно изменять и распространять.\n"
+                            "Никаких гарантий в пределах, допускаемых законом.\n";
+
 // The options QGuiApplication, QApplication and Qt's platform plugins take
 // from the command line, with a value or without.
 const char *const QtOptionsWithValue[] = {
@@ -124,7 +129,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
         return 0;
     }
     if (parser.isSet(version)) {
-        writeOut(QStringLiteral("tolvik %1\n").arg(QStringLiteral(TOLVIK_VERSION)));
+        writeOut(QStringLiteral("tolvik %1\n").arg(QStringLiteral(TOLVIK_VERSION)) + QString::fromUtf8(Licence));
         return 0;
     }
     return std::nullopt;

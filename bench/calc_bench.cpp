@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time of one result-field calculation and of reading a pasted megabyte.
 // Run by hand: build/bench/calc_bench
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the start-up benchmark: the main window's own form
 // (the same .ui: geometry, texts, fonts, colours, cursors), built on Qt's plain
 // widgets, shown by a plain QApplication, with nothing of the program's own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time from a key event to the result field holding the new text, inside the
 // program: a key press into the current field runs the calculation and writes
 // the result before the press returns. Prints the median and 99th percentile

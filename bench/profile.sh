@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Where the program's start-up goes beyond the toolkit's floor, by cause:
 # both run under callgrind in one Xvfb for a few seconds (start-up, first
 # paint, then idle), and the instructions of the program's own start-up steps

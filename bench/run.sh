@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Speed of the program, measured side by side with the toolkit's floor in one
 # X server (Xvfb, no window manager): start-up to mapped window and resident
 # memory (medians of interleaved runs), key event to result inside the program,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and memory of the program against the toolkit's floor.
 
 For each program, in interleaved runs: the time from process start to its

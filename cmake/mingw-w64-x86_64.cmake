@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Tolvik developers
+# SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 (posix threads).

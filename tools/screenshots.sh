@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Takes a screenshot of each window of the program, with its window manager
 # frame, in a fresh X server: the main window, the About dialog, the reference
 # dialog. usage: tools/screenshots.sh OUTPUT_DIR [PROGRAM]

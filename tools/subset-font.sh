@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes res/fonts/FreeSans.ttf, the forms' font carried in the program: GNU
 # FreeFont's FreeSans cut down to the characters of a Russian interface (Basic
 # Latin, Latin-1, Cyrillic, general punctuation), so that the program loads

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Tolvik developers
+// SPDX-FileCopyrightText: 2026 Tolvik team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What assistive technology (a screen reader over AT-SPI, UI Automation) sees

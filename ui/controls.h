@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The few control behaviours the forms need that Qt's widgets lack. Each class

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-FileCopyrightText: 2026 Tolvik developers
+# SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Counts the bells that X clients ring, by recording their Bell requests
 (the X server's RECORD extension): prints "ready" once recording, then

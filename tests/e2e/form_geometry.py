@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints where a control lies in a form's client area, from the form's .ui
 file, so that scripts click where the form puts the control.
 usage: form_geometry.py FORM.ui NAME   ->   "X Y WIDTH HEIGHT" (the form's own

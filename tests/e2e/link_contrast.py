@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures a link's contrast in a screenshot: within the given rectangle,
 the background is the most common colour and the link's colour the pixel
 that stands out from it most (its underline is drawn in the full colour).

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-FileCopyrightText: 2026 Tolvik developers
+# SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as a screen reader sees it over AT-SPI: every text query
 of every field answers (at the end of the text too), the attribute runs cover

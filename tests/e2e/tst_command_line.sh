@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program's command line, and its start where there is no display or none
 # it can draw on: what it prints, where, and its exit code. No X server is
 # needed, but the two screens of its own the last checks start.
@@ -34,7 +37,8 @@ for help in --help -h; do
 done
 run -- --version
 check "--version: exit code" 0 "$code"
-check "--version: the version" "tolvik $version" "$(cat "$out")"
+check "--version: the version" "tolvik $version" "$(head -1 "$out")"
+check "--version: the licence" yes "$(grep -q 'Лицензия GPL-3.0-or-later' "$out" && echo yes || echo no)"
 check "--version: nothing on standard error" 0 "$(lines "$err")"
 
 # Unknown options and arguments: a line naming it and a hint, exit 2.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program in a real X server, driven with xdotool as a user would.
 # Run inside x_session.sh. usage: tst_program.sh PATH/TO/tolvik
 set -uo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The link labels as a user sees them, measured in screenshots of the real
 # program: pure blue on the light default theme, and readable (a contrast of at
 # least 4.5:1 with the background) under a dark GTK theme, in the main window

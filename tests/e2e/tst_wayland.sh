@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program on Wayland, under a headless Weston: what it tells the
 # compositor of its main window (title, app id matching the desktop entry,
 # fixed size), read from the protocol log (WAYLAND_DEBUG=1).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a command in a fresh X server (Xvfb) with a window manager (Openbox),
 # so that windows get frames, activation and close requests as on a desktop.
 # The screen is 1280x1024x24, or TOLVIK_SCREEN (WIDTHxHEIGHTxDEPTH).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // chargeTimeText on any two texts (split at the first newline): it throws a
 // fault only for two valid numbers with a zero current, and otherwise gives
 // "-" exactly when a text is invalid, or the fixed-point text of width 5 and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // readInteger on any bytes, and on texts drawn from the characters that
 // matter, checked against a plain reference reading: the overflow checks
 // before each digit amount to "the magnitude is within the limit".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // writeFixed on any double, width and count of decimals: it rejects what is
 // out of its range, and otherwise writes blanks, a sign exactly when the sign
 // bit is set, digits, "." and the decimals, for a number within half a unit

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs each fuzz target of the "fuzz" preset for a while, starting from its
 # seeds. New inputs go to a scratch folder; a finding stops the run with the
 # crashing input saved in the current folder.

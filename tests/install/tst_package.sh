@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the Debian package, checks it with lintian (no error, no warning),
 # unpacks it into a temporary root and checks its files: the desktop entry and
 # metainfo validate, the icons have their sizes, the manual page renders
@@ -40,7 +43,9 @@ check "lintian: no error, no warning" sh -c "lintian --fail-on error,warning '$d
 id=org.example.Tolvik
 check "the program is installed" test -x "$root/usr/bin/tolvik"
 check "desktop entry validates" desktop-file-validate "$root/usr/share/applications/$id.desktop"
-check "metainfo validates" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+check "metainfo validates, strictly" appstreamcli validate --strict --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+check "metainfo names the licence" grep -q "<project_license>GPL-3.0-or-later</project_license>" \
+    "$root/usr/share/metainfo/$id.metainfo.xml"
 check "desktop entry names the icon" grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop"
 check "metainfo launches the desktop entry" grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$root/usr/share/metainfo/$id.metainfo.xml"
@@ -55,8 +60,18 @@ check "recommends Qt's Russian texts" sh -c "dpkg-deb -f '$deb' Recommends | gre
 check "copyright in the machine-readable format" grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$root/usr/share/doc/tolvik/copyright"
 check "changelog" sh -c "gzip -dc '$root/usr/share/doc/tolvik/changelog.gz' | head -1 | grep -q '^tolvik (1.0.0)'"
-check "manual page renders without warnings" sh -c \
-    "test -z \"\$(MANWIDTH=80 man --warnings -l '$root/usr/share/man/man1/tolvik.1.gz' 2>&1 >/dev/null)\""
+# The manual page renders cleanly in any locale: the window's Russian names
+# in Cyrillic where the terminal shows it, else transliterated.
+page=$root/usr/share/man/man1/tolvik.1.gz
+for locale in C C.UTF-8; do
+    check "manual page renders without warnings ($locale)" sh -c \
+        "test -z \"\$(LC_ALL=$locale MANWIDTH=80 man --warnings -l '$page' 2>&1 >/dev/null)\""
+done
+check "manual page in C: the window's title transliterated" sh -c "LC_ALL=C MANWIDTH=80 man -l '$page' | grep -qF 'titled \"Kvarmel'\''\"'"
+check "manual page in UTF-8: the window's title" sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$page' | grep -qF 'titled “Квармель”'"
+check "manual page: the keys to the dialogs" sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$page' | grep -q 'Shift+F1'"
+check "manual page: the licence" sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$page' | grep -q 'GPL-3.0-or-later'"
+check "copyright: the program's licence" grep -q '^License: GPL-3+$' "$root/usr/share/doc/tolvik/copyright"
 check "full RELRO, bound at start" sh -c "readelf -d '$root/usr/bin/tolvik' | grep -q 'BIND_NOW'"
 check "depends on the X11 platform plugin" sh -c "dpkg-deb -f '$deb' Depends | grep -q qt6-qpa-plugins"
 # The packaged program starts and keeps running until stopped.

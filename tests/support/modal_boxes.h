@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Runs an action that may raise application-modal message boxes, answering each

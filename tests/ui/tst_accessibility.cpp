@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Tolvik developers
+// SPDX-FileCopyrightText: 2026 Tolvik team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What assistive technology sees of the program: names, descriptions, roles

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile texts pasted into the input fields: with control characters, NUL,
 // non-ASCII digits and direction marks (`paste`, in the everyday gui run), and
 // huge (`hugePaste`, in the soak run); and dropped (`drop`, in the everyday

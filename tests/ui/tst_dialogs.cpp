@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About and reference dialogs, shown modally and driven by real events.
 
 #include "support/test_main.h"

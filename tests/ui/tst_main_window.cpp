@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven by real key and mouse events, as a user would.
 
 #include "res/tolvik.xpm"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // 100,000 keystrokes through the real main window: typing, deleting, pasting
 // valid and invalid numbers, and now and then a zero current whose message box
 // is answered. Memory must not grow past the first thousand keystrokes by

@@ -152,7 +152,8 @@ out=$(mktemp)
 err=$(mktemp)
 wine "$program" --version >"$out" 2>"$err"
 check "--version: exit code" 0 "$?"
-check "--version: the version" "tolvik $version" "$(tr -d '\r' <"$out")"
+check "--version: the version" "tolvik $version" "$(head -1 "$out" | tr -d '\r')"
+check "--version: the licence" yes "$(grep -q 'Лицензия GPL-3.0-or-later' "$out" && echo yes || echo no)"
 wine "$program" --help >"$out" 2>"$err"
 check "--help: exit code" 0 "$?"
 check "--help: in Russian" yes "$(grep -q 'Использование: tolvik' "$out" && echo yes || echo no)"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // For the floor benchmark: the main window's form compiled against Qt's plain

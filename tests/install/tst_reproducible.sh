@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The Debian package is reproducible: built twice from the same sources, in
+# folders of different names, at different times (the files' times differ
+# too), under the umasks 022 and 002, the two packages are the same to the
+# bit. Where they are not, diffoscope tells how. Debian's hardening is in the
+# program. SOURCE_DATE_EPOCH is the last commit's where it is not set.
+# usage: tst_reproducible.sh SOURCE_DIR
+set -uo pipefail
+
+source_dir=$1
+# shellcheck source=../e2e/checks.sh
+. "$source_dir/tests/e2e/checks.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+fi
+
+# build_package FOLDER UMASK [TOUCH_DATE]: copies the sources (as they are in
+# the working tree) into FOLDER, builds the package there; prints its path.
+build_package() {
+    local folder=$1 mask=$2
+    mkdir -p "$folder"
+    (cd "$source_dir" && git ls-files -z | xargs -0 cp --parents -t "$folder")
+    [ $# -lt 3 ] || find "$folder" -exec touch -h -d "$3" {} +
+    (
+        umask "$mask"
+        cmake -S "$folder" -B "$folder/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+            >"$folder.log" 2>&1 &&
+            cmake --build "$folder/build" >>"$folder.log" 2>&1 &&
+            (cd "$folder/build" && cpack -G DEB >>"$folder.log" 2>&1)
+    ) || {
+        tail -n 30 "$folder.log" >&2
+        return 1
+    }
+    ls "$folder"/build/tolvik_*.deb
+}
+
+first=$(build_package "$work/first-build-of-tolvik" 022) || exit 1
+second=$(build_package "$work/b" 002 "2001-02-03 04:05:06") || exit 1
+if cmp -s "$first" "$second"; then
+    check "two builds give the same package" same same
+else
+    check "two builds give the same package" same different
+    diffoscope --text - "$first" "$second" | head -n 200
+fi
+
+# Debian's default hardening: the stack protector in the program, and the
+# C library's checked functions asked for (the program calls none whose size
+# the compiler knows, so none shows in it).
+root=$work/unpacked
+dpkg-deb -x "$first" "$root"
+symbols=$(readelf --dyn-syms -W "$root/usr/bin/tolvik")
+check "stack protector" yes "$(grep -q '__stack_chk_fail' <<<"$symbols" && echo yes || echo no)"
+check "fortified C library calls asked for" yes \
+    "$(grep -q -- '-D_FORTIFY_SOURCE=2' "$work/first-build-of-tolvik/build/build.ninja" && echo yes || echo no)"
+check "the package's archive in its deterministic form" "rw-r--r-- 0/0" \
+    "$(ar tv "$first" | awk '{ print $1, $2 }' | sort -u | tr '\n' ' ' | sed 's/ $//')"
+check "no folder of the build in the program" "" "$(grep -a -o -F -e "$work" "$root/usr/bin/tolvik" | head -1)"
+
+finish
