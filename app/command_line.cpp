@@ -8,7 +8,6 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
-
 namespace {
 
 const char *const Usage = "Использование: tolvik [ПАРАМЕТР]\n"
@@ -117,8 +116,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
                         .arg(asTyped(arguments, parser.unknownOptionNames().constFirst()));
         else if (error = valueError(arguments); error.isNull())
             error = parser.errorText();
-    }
-    else if (!parser.positionalArguments().isEmpty())
+    } else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst());
     if (!error.isEmpty()) {
         writeError(QStringLiteral("tolvik: %1\nСправка: tolvik --help\n").arg(error));

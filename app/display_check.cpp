@@ -43,10 +43,12 @@ QString saidByQt(const QString &fatalText, const QString &pattern)
 // display at all; or else Qt's own reason.
 QString failureLine(const QString &fatalText)
 {
-    if (const QString platform = saidByQt(fatalText, QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
+    if (const QString platform =
+            saidByQt(fatalText, QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
         !platform.isNull()) {
         QString line = QStringLiteral("tolvik: платформы Qt «%1» нет").arg(platform);
-        if (const QString available = saidByQt(fatalText, QStringLiteral(R"re(Available platform plugins are: (.*)\.)re"));
+        if (const QString available =
+                saidByQt(fatalText, QStringLiteral(R"re(Available platform plugins are: (.*)\.)re"));
             !available.isEmpty())
             line += QStringLiteral(" (есть: %1)").arg(available);
         return line;
@@ -85,10 +87,11 @@ void requireDrawableScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || screen->depth() >= FewestBits)
         return;
-    std::fputs(qPrintable(QStringLiteral("tolvik: экран с глубиной цвета %1 бит не поддерживается (нужно не меньше %2)\n")
-                              .arg(screen->depth())
-                              .arg(FewestBits)),
-               stderr);
+    std::fputs(
+        qPrintable(QStringLiteral("tolvik: экран с глубиной цвета %1 бит не поддерживается (нужно не меньше %2)\n")
+                       .arg(screen->depth())
+                       .arg(FewestBits)),
+        stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }

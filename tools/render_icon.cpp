@@ -101,8 +101,8 @@ bool writeIcon(const QString &path, const QStringList &drawings)
     quint32 offset = 6 + 16 * quint32(images.size());
     for (qsizetype i = 0; i < images.size(); ++i) {
         // Width and height, where 0 stands for 256; no palette; one plane; 32 bits a pixel.
-        out << quint8(sizes[i] % 256) << quint8(sizes[i] % 256) << quint8(0) << quint8(0) << quint16(1)
-            << quint16(32) << quint32(images[i].size()) << offset;
+        out << quint8(sizes[i] % 256) << quint8(sizes[i] % 256) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(images[i].size()) << offset;
         offset += quint32(images[i].size());
     }
     for (const QByteArray &image : std::as_const(images))

@@ -256,8 +256,7 @@ class AnnouncementAccessible : public QAccessibleWidget
 public:
     explicit AnnouncementAccessible(TAnnouncement *announcement)
         : QAccessibleWidget(announcement, QAccessible::Notification)
-    {
-    }
+    {}
 };
 
 QAccessibleInterface *controlsAccessibleFactory(const QString &className, QObject *object)

@@ -53,9 +53,7 @@ QWidget *siblingInFocusChain(QWidget &widget, bool forward)
 class FieldTextRule : public QValidator
 {
 public:
-    FieldTextRule(QObject *parent, std::function<void()> refused) : QValidator(parent), m_refused(std::move(refused))
-    {
-    }
+    FieldTextRule(QObject *parent, std::function<void()> refused) : QValidator(parent), m_refused(std::move(refused)) {}
 
     State validate(QString &text, int &cursor) const override
     {

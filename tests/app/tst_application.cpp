@@ -244,10 +244,10 @@ void TestApplication::fitInside_data()
     QTest::newRow("below the bottom: up the least") << QRect(480, 280, 126, 262) << screen << QPoint(480, 218);
     QTest::newRow("past the right: left the least") << QRect(600, 10, 126, 262) << screen << QPoint(514, 10);
     QTest::newRow("above and left of it: down and right") << QRect(-20, -5, 126, 262) << screen << QPoint(0, 0);
-    QTest::newRow("taller than the screen: to its top") << QRect(194, 50, 126, 262) << QRect(0, 0, 320, 200)
-                                                         << QPoint(194, 0);
-    QTest::newRow("larger than the screen: to its corner") << QRect(318, 241, 427, 353) << QRect(0, 0, 320, 200)
-                                                            << QPoint(0, 0);
+    QTest::newRow("taller than the screen: to its top")
+        << QRect(194, 50, 126, 262) << QRect(0, 0, 320, 200) << QPoint(194, 0);
+    QTest::newRow("larger than the screen: to its corner")
+        << QRect(318, 241, 427, 353) << QRect(0, 0, 320, 200) << QPoint(0, 0);
     QTest::newRow("a panel above and a second screen to the left")
         << QRect(2250, 10, 126, 262) << QRect(1280, 32, 1024, 736) << QPoint(2178, 32);
 }

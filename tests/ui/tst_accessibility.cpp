@@ -178,13 +178,20 @@ void TestAccessibility::textQueriesAnswer_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text"); // null: the control's own
 
-    QTest::newRow("capacity 1000") << "Edit1" << "1000";
-    QTest::newRow("current 100") << "Edit2" << "100";
-    QTest::newRow("result 16") << "Edit3" << "16";
-    QTest::newRow("result 16.00") << "Edit3" << "16.00";
-    QTest::newRow("result with a leading blank") << "Edit3" << " 4.96";
-    QTest::newRow("empty capacity") << "Edit1" << "";
-    QTest::newRow("words and blanks") << "Edit2" << "  12 34, 5.6.  x";
+    QTest::newRow("capacity 1000") << "Edit1"
+                                   << "1000";
+    QTest::newRow("current 100") << "Edit2"
+                                 << "100";
+    QTest::newRow("result 16") << "Edit3"
+                               << "16";
+    QTest::newRow("result 16.00") << "Edit3"
+                                  << "16.00";
+    QTest::newRow("result with a leading blank") << "Edit3"
+                                                 << " 4.96";
+    QTest::newRow("empty capacity") << "Edit1"
+                                    << "";
+    QTest::newRow("words and blanks") << "Edit2"
+                                      << "  12 34, 5.6.  x";
     QTest::newRow("About text") << "Memo1" << QString();
     QTest::newRow("reference text") << "RichEdit1" << QString();
 }
@@ -203,8 +210,8 @@ void TestAccessibility::textQueriesAnswer()
     const bool field = !text.isNull();
     // Qt's text edits warn where they look before the first character; the
     // warnings are theirs, one per such query, and are not printed here.
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
             if (!message.startsWith(QLatin1String("QTextCursor::setPosition: Position '-")))
                 s_forwardMessage(type, context, message);
         });
@@ -229,13 +236,14 @@ void TestAccessibility::textQueriesAnswer()
     if (!text.isNull())
         QCOMPARE(whole, text);
 
-    const QAccessible::TextBoundaryType types[] = {QAccessible::CharBoundary,      QAccessible::WordBoundary,
-                                                   QAccessible::SentenceBoundary,  QAccessible::ParagraphBoundary,
-                                                   QAccessible::LineBoundary,      QAccessible::NoBoundary};
+    const QAccessible::TextBoundaryType types[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                                                   QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                                   QAccessible::LineBoundary,     QAccessible::NoBoundary};
     for (const QAccessible::TextBoundaryType type : types) {
         for (int offset = 0; offset <= length; ++offset) {
             for (int relative : {-1, 0, 1}) {
-                const QString where = QStringLiteral("boundary %1, offset %2, relative %3").arg(type).arg(offset).arg(relative);
+                const QString where =
+                    QStringLiteral("boundary %1, offset %2, relative %3").arg(type).arg(offset).arg(relative);
                 int start = -2;
                 int end = -2;
                 const QString item = relative < 0   ? textInterface->textBeforeOffset(offset, type, &start, &end)
@@ -272,10 +280,14 @@ void TestAccessibility::attributeRunsCoverTheText_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("capacity 1000") << "Edit1" << "1000";
-    QTest::newRow("current 100") << "Edit2" << "100";
-    QTest::newRow("result 16.00") << "Edit3" << "16.00";
-    QTest::newRow("result with a leading blank") << "Edit3" << " 4.96";
+    QTest::newRow("capacity 1000") << "Edit1"
+                                   << "1000";
+    QTest::newRow("current 100") << "Edit2"
+                                 << "100";
+    QTest::newRow("result 16.00") << "Edit3"
+                                  << "16.00";
+    QTest::newRow("result with a leading blank") << "Edit3"
+                                                 << " 4.96";
 }
 
 // A screen reader builds the line it speaks from the runs of attributes: each
@@ -380,8 +392,7 @@ void TestAccessibility::linkPressReturnsAtOnce()
     });
     closer.start(10);
 
-    QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicks.size(), 0); // not yet: the press waits for the event loop
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 1, 10000);

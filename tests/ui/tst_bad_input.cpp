@@ -113,13 +113,13 @@ void TestBadInput::drop_data()
 {
     addColumns();
     constexpr int megabyte = 1000 * 1000;
-    QTest::newRow("1 MB of nines onto the current: refused")
-        << "Edit2" << QString(megabyte, u'9') << ""
-        << "-" << 1;
+    QTest::newRow("1 MB of nines onto the current: refused") << "Edit2" << QString(megabyte, u'9') << ""
+                                                             << "-" << 1;
     QTest::newRow("1 MB of one line after a first onto the current: the first line")
         << "Edit2" << QStringLiteral("250\n") + QString(megabyte, u'9') << "250"
         << " 4.96" << 0;
-    QTest::newRow("a number onto the capacity") << "Edit1" << "2300" << QString() << "54.74" << 0;
+    QTest::newRow("a number onto the capacity") << "Edit1"
+                                                << "2300" << QString() << "54.74" << 0;
 }
 
 // A text dropped onto an emptied field: as a paste, from a drag that began

@@ -667,11 +667,9 @@ void TestMainWindow::enterOnAButton_data()
     QTest::addColumn<int>("clicks");
     constexpr auto press = QEvent::KeyPress;
     constexpr auto release = QEvent::KeyRelease;
-    QTest::newRow("a press and its release: one click")
-        << KeyEvents{{press, false}, {release, false}} << 1;
+    QTest::newRow("a press and its release: one click") << KeyEvents{{press, false}, {release, false}} << 1;
     QTest::newRow("held down (X11's repeats): one click as it comes up")
-        << KeyEvents{{press, false}, {release, true}, {press, true}, {release, true},
-                                                {press, true}, {release, false}}
+        << KeyEvents{{press, false}, {release, true}, {press, true}, {release, true}, {press, true}, {release, false}}
         << 1;
     QTest::newRow("held down (Windows' repeats): one click as it comes up")
         << KeyEvents{{press, false}, {press, true}, {press, true}, {release, false}} << 1;

@@ -221,9 +221,8 @@ void TestSoak::messageBoxes()
     QTest::mouseClick(capacity, Qt::LeftButton);
     QTest::keyClick(capacity, Qt::Key_End);
 
-    const int total = qEnvironmentVariableIsSet("TOLVIK_SOAK_BOXES")
-                          ? qEnvironmentVariableIntValue("TOLVIK_SOAK_BOXES")
-                          : 1000;
+    const int total =
+        qEnvironmentVariableIsSet("TOLVIK_SOAK_BOXES") ? qEnvironmentVariableIntValue("TOLVIK_SOAK_BOXES") : 1000;
     constexpr int baselineAt = 100;
     long long baseline = -1;
     for (int box = 1; box <= total; ++box) {
