@@ -87,11 +87,17 @@ void TestBadInput::paste()
 void TestBadInput::hugePaste_data()
 {
     addColumns();
-    // Refused: the field keeps its text, and nothing is computed.
     constexpr int tenMegabytes = 10 * 1000 * 1000;
+    // Refused: the field keeps its text, and nothing is computed.
     QTest::newRow("10 MB of zeros, then 250, as the current")
         << "Edit2" << QString(tenMegabytes, u'0') + QStringLiteral("250") << "100"
         << "16" << 1;
+    // Qt copies the inserted text once for each character it keeps, up to the
+    // fields' bound: a paste costs a fraction of a second, but some 30 s under
+    // AddressSanitizer, which checks every copy, and minutes on a busy
+    // machine. There, one refused paste and one of a first line are all the
+    // rows, well inside QtTest's 5 minutes a test; they take the two paths.
+#if !defined(__SANITIZE_ADDRESS__)
     QTest::newRow("10 MB of blanks, then 2300, as the capacity")
         << "Edit1" << QString(tenMegabytes, u' ') + QStringLiteral("2300") << "1000"
         << "16" << 1;
@@ -99,6 +105,7 @@ void TestBadInput::hugePaste_data()
                                                       << "16" << 1;
     QTest::newRow("10 MB of nines as the current") << "Edit2" << QString(tenMegabytes, u'9') << "100"
                                                    << "16" << 1;
+#endif
     QTest::newRow("10 MB of one line after a first: the first line")
         << "Edit2" << QStringLiteral("250\n") + QString(tenMegabytes, u'9') << "250"
         << " 4.96" << 0;
