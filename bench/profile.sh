@@ -40,7 +40,8 @@ translation=$(inclusive 'QTranslator::load\(QString const&, QString const&')
 icon=$(($(inclusive 'programIcon\(\) \[') + $(inclusive 'QXcbWindow::setWindowIcon\(QIcon const&\) \[')))
 command_line=$(inclusive 'handleCommandLine\(int, char\*\*\) \[')
 accessibility=$(inclusive 'installControlsAccessibility\(\) \[')
-named=$((font + translation + icon + command_line + accessibility))
+streams=$(inclusive 'std::ios_base::Init::Init\(\) \[')
+named=$((font + translation + icon + command_line + accessibility + streams))
 
 echo "| cause | instructions | share of the floor (%) |"
 echo "|---|---|---|"
@@ -50,5 +51,6 @@ echo "| over the floor: the forms' font, registered from the resources | $font |
 echo "| over the floor: the window icon, 7 sizes from compiled-in pixels | $icon | $(share "$icon") |"
 echo "| over the floor: Qt's Russian translation, loaded | $translation | $(share "$translation") |"
 echo "| over the floor: the command line, read | $command_line | $(share "$command_line") |"
-echo "| over the floor: the link labels made known to assistive technology | $accessibility | $(share "$accessibility") |"
+echo "| over the floor: the controls made known to assistive technology | $accessibility | $(share "$accessibility") |"
+echo "| over the floor: the standard streams, started for Boost's \`<iostream>\` | $streams | $(share "$streams") |"
 echo "| over the floor: the rest: the controls' own code, the application object, the failure reporting set up | $((program - floor - named)) | $(share $((program - floor - named))) |"

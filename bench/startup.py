@@ -7,9 +7,10 @@ For each program, in interleaved runs: the time from process start to its
 window being mapped, seen as a MapNotify event on the root window, and the
 resident memory once the window is shown. Prints medians and the ratio.
 Run inside an X server (bench/run.sh does).
-usage: startup.py RUNS NAME=PROGRAM [NAME=PROGRAM ...]
+usage: startup.py RUNS NAME=PROGRAM [NAME=PROGRAM ...]  (a PROGRAM may be a
+command with its arguments: "wine tolvik.exe")
 """
-import os
+import shlex
 import select
 import statistics
 import subprocess
@@ -34,7 +35,7 @@ def measure(connection, program):
     while connection.pending_events():
         connection.next_event()
     start = time.perf_counter()
-    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(shlex.split(program), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = start + TIMEOUT_SECONDS
         while True:

@@ -35,7 +35,9 @@ flags=(
     -no-feature-tabletevent # Debian's source lacks Wintab's header
 )
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
-key=$(printf '%s\n' "$version" "${flags[@]}" "$compiler" | cat - "$toolchain" | sha256sum | cut -c 1-16)
+# The key: what the build depends on (the toolchain file without its comments).
+key=$(printf '%s\n' "$version" "${flags[@]}" "$compiler" | cat - <(grep -v -E '^[[:space:]]*(#|$)' "$toolchain") |
+    sha256sum | cut -c 1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tolvik
 prefix=$cache/qt-$upstream-mingw-$key
 manifest=$prefix/.installed-files
@@ -56,7 +58,7 @@ rm -rf "$cache"/qt-*-mingw-* "$cache"/qt-build-*
 work=$cache/qt-build-$key
 mkdir -p "$work"
 
-if ! apt-cache showsrc "qt6-base=$version" 2>/dev/null | grep -q '^Package: qt6-base'; then
+if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q -x "Version: $version"; then
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
     list=/etc/apt/sources.list.d/tolvik-deb-src.sources
     log "adding deb-src entries for Debian's archive in $list"

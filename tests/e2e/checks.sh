@@ -21,7 +21,8 @@ check() { # check DESCRIPTION EXPECTED ACTUAL
 }
 
 wait_for() { # wait_for COMMAND...: polls every 50 ms until it succeeds, for 60 s at most
-    local deadline=$((SECONDS + 60))
+    # (TOLVIK_WAIT_SECONDS where the program is slower: under the sanitizers)
+    local deadline=$((SECONDS + ${TOLVIK_WAIT_SECONDS:-60}))
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
