@@ -5,7 +5,8 @@
 # result and prints it as QtTest does; wait_for polls a condition and
 # wait_window a window, each for a generous deadline, so that a busy machine
 # only makes them slower; finish prints the count and gives the script's exit
-# code.
+# code. And what the scripts do in the main window: click on a control of its
+# form, read the result field.
 
 failures=0
 passes=0
@@ -35,6 +36,32 @@ window_named() { # prints the id of a visible window with exactly this name
 
 wait_window() { # wait_window NAME: waits for a visible window with exactly this name; prints its id
     wait_for window_named "$1"
+}
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+window_name() { xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^=]*= "//' -e 's/"$//'; }
+
+# The centre of a control of the main window, in client coordinates, from its form.
+centre_of() {
+    local here x y width height
+    here=$(dirname "${BASH_SOURCE[0]}")
+    read -r x y width height < <("$here/form_geometry.py" "$here/../../ui/Unit1.ui" "$1")
+    echo $((x + width / 2)) $((y + height / 2))
+}
+click_on() { # click_on WINDOW CONTROL
+    # shellcheck disable=SC2046
+    xdotool mousemove --sync --window "$1" $(centre_of "$2") click 1
+}
+clipboard_is_not() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
+# The result field's text in the main window WINDOW: click into it, select
+# all, copy, read the clipboard once the program has taken it over from a
+# marker put there first.
+result_text() {
+    printf '%s' "(marker)" | xclip -selection clipboard
+    click_on "$1" Edit3
+    xdotool key ctrl+a ctrl+c
+    wait_for clipboard_is_not "(marker)"
+    xclip -o -selection clipboard 2>/dev/null
 }
 
 finish() {

@@ -13,28 +13,6 @@ form=$(cd "$(dirname "$0")/../../ui" && pwd)/Unit1.ui
 
 wait_gone() { wait_for eval "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1"; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-window_name() { xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^=]*= "//' -e 's/"$//'; }
-# The centre of a control of the main window, in client coordinates, from its form.
-centre_of() {
-    local x y width height
-    read -r x y width height < <("$(dirname "$0")/form_geometry.py" "$form" "$1")
-    echo $((x + width / 2)) $((y + height / 2))
-}
-click_on() { # click_on WINDOW CONTROL
-    # shellcheck disable=SC2046
-    xdotool mousemove --sync --window "$1" $(centre_of "$2") click 1
-}
-clipboard_is_not() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
-# The result field's text: click into it, select all, copy, read the clipboard
-# once the program has taken it over from a marker put there first.
-result_text() {
-    printf '%s' "(marker)" | xclip -selection clipboard
-    click_on "$1" Edit3
-    xdotool key ctrl+a ctrl+c
-    wait_for clipboard_is_not "(marker)"
-    xclip -o -selection clipboard 2>/dev/null
-}
 start() {
     "$program" &
     pid=$!

@@ -76,7 +76,6 @@ main=$(wait_window "Квармель") || {
 check_placed "the main window" "$main" $(form_place Unit1)
 
 # The dialogs, by their keys; each closed by Enter on its focused OK.
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 for dialog in "F1:Дополнительная информация:Unit3" "shift+F1:О программе...:Unit2"; do
     IFS=: read -r keys caption form <<<"$dialog"
     wait_for is_active "$main"

@@ -20,26 +20,7 @@ form=$here/../../ui/Unit1.ui
 unset QT_QPA_PLATFORM
 trap 'wineserver -k 2>/dev/null' EXIT
 
-window_name() { xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^=]*= "//' -e 's/"$//'; }
 client_size() { xwininfo -id "$1" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w "x" h }'; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-centre_of() {
-    local x y width height
-    read -r x y width height < <("$here/../e2e/form_geometry.py" "$form" "$1")
-    echo $((x + width / 2)) $((y + height / 2))
-}
-click_on() { # click_on WINDOW CONTROL
-    # shellcheck disable=SC2046
-    xdotool mousemove --sync --window "$1" $(centre_of "$2") click 1
-}
-clipboard_is_not() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
-result_text() { # the result field's text, copied to the clipboard
-    printf '%s' "(marker)" | xclip -selection clipboard
-    click_on "$main" Edit3
-    xdotool key ctrl+a ctrl+c
-    wait_for clipboard_is_not "(marker)"
-    xclip -o -selection clipboard 2>/dev/null
-}
 shoot() { # shoot WINDOW NAME: with TOLVIK_SCREENSHOTS, once drawn
     if [ -n "${TOLVIK_SCREENSHOTS:-}" ]; then
         sleep 1
@@ -72,7 +53,7 @@ check "caption" "Квармель" "$(window_name "$main")"
 read -r _ _ width height < <("$here/../e2e/form_geometry.py" "$form" TForm1)
 check "client area of the form's size" "${width}x$height" "$(client_size "$main")"
 shoot "$main" main-window
-check "result field at start" "16" "$(result_text)"
+check "result field at start" "16" "$(result_text "$main")"
 
 # The keyboard alone: Exit has the focus; Tab enters the capacity with all of
 # it selected, then the current.
@@ -82,14 +63,14 @@ xdotool key Tab
 xdotool type --delay 100 2500
 xdotool key Tab
 xdotool type --delay 100 250
-check "2500 mA*h charged at 250 mA" "16.00" "$(result_text)"
+check "2500 mA*h charged at 250 mA" "16.00" "$(result_text "$main")"
 
 click_on "$main" Edit2
 xdotool type --delay 100 abc
-check "an invalid current" "-" "$(result_text)"
+check "an invalid current" "-" "$(result_text "$main")"
 click_on "$main" Edit2
 xdotool type --delay 100 250
-check "the current typed again" "16.00" "$(result_text)"
+check "the current typed again" "16.00" "$(result_text "$main")"
 
 # --- A zero current: the failure box --------------------------------------
 click_on "$main" Edit2
@@ -104,7 +85,7 @@ else
     check "a failure box for a zero current" yes no
 fi
 check "the program runs on after the failure" yes "$(kill -0 "$pid" 2>/dev/null && echo yes || echo no)"
-check "the result kept after the failure" "16.00" "$(result_text)"
+check "the result kept after the failure" "16.00" "$(result_text "$main")"
 
 # --- The dialogs: from their links, Escape ignored, closed by OK ----------
 for dialog in "Label4:О программе...:about-dialog" "Label5:Дополнительная информация:reference-dialog"; do
