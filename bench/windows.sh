@@ -29,7 +29,7 @@ wineserver --persistent # the server stays up between runs, as on a desktop
 
 declare -A figure
 while read -r key value; do figure[$key]=$value; done < <(
-    "$here/startup.py" "$runs" floor="wine $build/bench/bench_floor.exe" tolvik="wine $build/tolvik.exe"
+    "$here/startup.py" "$runs" floor="wine $build/bench_floor.exe" tolvik="wine $build/tolvik.exe"
 )
 echo "| measure, under Wine | floor (Qt Widgets) | tolvik.exe | tolvik / floor |"
 echo "|---|---|---|---|"
