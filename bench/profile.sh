@@ -7,6 +7,8 @@
 # paint, then idle), and the instructions of the program's own start-up steps
 # are listed against the floor's total. Instruction counts repeat from run to
 # run, unlike times. Run by hand after ./setup.sh test: bench/profile.sh
+# (TOLVIK_PROFILE_SECONDS, default 8: how long each runs; a busy machine
+# needs more for the window to be shown under callgrind).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../build
@@ -23,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 for program in bench_floor tolvik; do
     binary=$build/$program
     [ "$program" = bench_floor ] && binary=$build/bench/bench_floor
-    timeout -s TERM 8 valgrind --tool=callgrind --callgrind-out-file="$work/$program" "$binary" >/dev/null 2>&1 || true
+    timeout -s TERM "${TOLVIK_PROFILE_SECONDS:-8}" valgrind --tool=callgrind --callgrind-out-file="$work/$program" "$binary" >/dev/null 2>&1 || true
 done
 total() { callgrind_annotate "$work/$1" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'; }
 # Inclusive instructions of the first function whose name matches.
@@ -31,6 +33,13 @@ inclusive() {
     callgrind_annotate --inclusive=yes --threshold=100 "$work/tolvik" 2>/dev/null |
         awk -v pattern="$1" '!found && $0 ~ pattern && $0 !~ /=>/ { gsub(",", "", $1); n = $1; found = 1 } END { print n + 0 }'
 }
+# Both must have reached the idle loop with their window shown.
+for program in bench_floor tolvik; do
+    if ! grep -q 'QWidget::show()' <(callgrind_annotate --inclusive=yes --threshold=100 "$work/$program" 2>/dev/null); then
+        echo "$program showed no window in ${TOLVIK_PROFILE_SECONDS:-8} s under callgrind: raise TOLVIK_PROFILE_SECONDS" >&2
+        exit 1
+    fi
+done
 floor=$(total bench_floor)
 program=$(total tolvik)
 share() { awk -v n="$1" -v f="$floor" 'BEGIN { printf "%.2f", 100 * n / f }'; }
