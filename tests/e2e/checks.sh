@@ -38,6 +38,21 @@ wait_window() { # wait_window NAME: waits for a visible window with exactly this
     wait_for window_named "$1"
 }
 
+# wait_exit [COMMAND...]: waits for the program started as $pid to end and
+# sets code to its exit code; where it does not end in time, code is
+# "timeout" and COMMAND (kill by default) ends it.
+wait_exit() {
+    code=timeout
+    if wait_for eval "! kill -0 $pid 2>/dev/null"; then
+        wait "$pid"
+        code=$?
+    elif [ $# -gt 0 ]; then
+        "$@"
+    else
+        kill "$pid"
+    fi
+}
+
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 window_name() { xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^=]*= "//' -e 's/"$//'; }
 

@@ -22,15 +22,6 @@ start() {
     }
     wait_for is_active "$main"
 }
-wait_exit() { # waits for the program to end; sets code to its exit code
-    code=timeout
-    if wait_for eval "! kill -0 $pid 2>/dev/null"; then
-        wait "$pid"
-        code=$?
-    else
-        kill "$pid"
-    fi
-}
 
 # --- A session: type, read the result, fault, dialogs, close box -----------
 start

@@ -35,15 +35,7 @@ start() { # start [WINE START OPTIONS]: starts the program; sets pid and main
         exit 1
     }
 }
-wait_exit() { # waits for the program to end; sets code to its exit code
-    code=timeout
-    if wait_for eval "! kill -0 $pid 2>/dev/null"; then
-        wait "$pid"
-        code=$?
-    else
-        wineserver -k 2>/dev/null
-    fi
-}
+stop_wine() { wineserver -k 2>/dev/null; }
 other_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$main" | head -1 | grep .; }
 
 # --- The window, typing, results ------------------------------------------
@@ -118,7 +110,7 @@ fi
 wait_for is_active "$main"
 click_on "$main" Edit2
 xdotool key Tab Return
-wait_exit
+wait_exit stop_wine
 check "Tab from the current to Exit, Enter: exit code" 0 "$code"
 
 # --- A start the shortcut asks to be minimised ----------------------------
