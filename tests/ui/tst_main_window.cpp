@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,7 +226,11 @@ void TestMainWindow::labelsAreNotClipped()
     QCOMPARE(link->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(control<QLabel>("Label5")->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("FreeSans"));
+    // The forms' own font where the system has it (Windows), else the one the
+    // program carries.
+    const QString formsFont = QStringLiteral("MS Sans Serif");
+    QCOMPARE(QFontInfo(link->font()).family(),
+             QFontDatabase::hasFamily(formsFont) ? formsFont : QStringLiteral("FreeSans"));
 }
 
 void TestMainWindow::windowIsFixedWithoutMaximise()
