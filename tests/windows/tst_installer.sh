@@ -58,7 +58,7 @@ if [ -n "$shortcut" ]; then
     timeout 300 wine "$target" &
     if main=$(wait_window "Квармель"); then
         check "the program starts from its shortcut" yes yes
-        wait_for eval "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $main ]"
+        wait_for is_active "$main"
         xdotool key Return # Exit has the focus
         wait_for eval "! window_named 'Квармель' >/dev/null"
     else

@@ -18,7 +18,8 @@ form=$here/../../ui/Unit1.ui
 . "$here/../e2e/checks.sh"
 # The Windows program must not be told of the Linux platform plugins.
 unset QT_QPA_PLATFORM
-trap 'wineserver -k 2>/dev/null' EXIT
+stop_wine() { wineserver -k 2>/dev/null; }
+trap stop_wine EXIT
 
 client_size() { xwininfo -id "$1" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w "x" h }'; }
 shoot() { # shoot WINDOW NAME: with TOLVIK_SCREENSHOTS, once drawn
@@ -35,7 +36,6 @@ start() { # start [WINE START OPTIONS]: starts the program; sets pid and main
         exit 1
     }
 }
-stop_wine() { wineserver -k 2>/dev/null; }
 other_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$main" | head -1 | grep .; }
 
 # --- The window, typing, results ------------------------------------------
