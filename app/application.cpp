@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 
+#include "app/program_info.h"
 #include "app/screen_fit.h"
 
 #include <QFont>
@@ -14,12 +15,12 @@
 
 #include <exception>
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("tolvik"));
+    setApplicationName(program::name());
     // On Wayland the window is matched to its desktop entry (and so to its
     // icon) by this id.
-    setDesktopFileName(QStringLiteral(TOLVIK_APP_ID));
+    setDesktopFileName(program::appId());
     // The interface is Russian whatever the locale, Qt's own texts too (the
     // fields' context menu, ...). Without the translation they stay English.
     // (Carried in the program where the system has no copy: Windows.)
@@ -43,25 +44,13 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setFont(font);
 }
 
-TApplication::~TApplication()
+Application::~Application()
 {
-    while (!m_forms.empty()) {
-        m_forms.back().forget();
-        m_forms.pop_back();
-    }
+    while (!m_windows.empty())
+        m_windows.pop_back();
 }
 
-int TApplication::Run(Qt::WindowState shownAs)
-{
-    if (!m_forms.empty()) {
-        QWidget &mainWindow = *m_forms.front().widget;
-        mainWindow.setWindowState(shownAs);
-        mainWindow.show();
-    }
-    return exec();
-}
-
-void TApplication::ShowException(QString message)
+void Application::showFailure(QString message)
 {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
@@ -81,8 +70,8 @@ void TApplication::ShowException(QString message)
     // A failure while the box is up (from a timer: the windows take no input
     // then) gets a box of its own.
     std::unique_ptr<QMessageBox> ownBox;
-    const auto makeBox = [this] {
-        auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, m_title, QString(), QMessageBox::Ok);
+    const auto makeBox = [] {
+        auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, program::title(), QString(), QMessageBox::Ok);
         keepOnScreen(*box);
         return box;
     };
@@ -94,7 +83,6 @@ void TApplication::ShowException(QString message)
         box = ownBox.get();
     }
     box->setWindowModality(Qt::ApplicationModal);
-    box->setWindowTitle(m_title);
     box->setText(message);
     box->exec();
 
@@ -104,7 +92,7 @@ void TApplication::ShowException(QString message)
         focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TApplication::reportCurrentException()
+void Application::reportCurrentException()
 {
     const std::exception_ptr current = std::current_exception();
     if (!current)
@@ -117,11 +105,11 @@ void TApplication::reportCurrentException()
     } catch (...) {
         message = QStringLiteral("Unknown exception");
     }
-    if (TApplication *application = instance())
-        application->ShowException(message);
+    if (Application *application = instance())
+        application->showFailure(message);
 }
 
-bool TApplication::notify(QObject *receiver, QEvent *event)
+bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);

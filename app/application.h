@@ -3,46 +3,38 @@
 
 #pragma once
 
-// The application object: the title, the windows it owns for the whole run,
-// and the reporting of failures that escape an event handler.
+// The application object: the windows it owns for the whole run, and the
+// reporting of failures that escape an event handler, in a message box
+// captioned with the application title.
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QTranslator>
 
-#include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
-class TApplication : public QApplication
+class Application : public QApplication
 {
     Q_OBJECT
 
 public:
-    TApplication(int &argc, char **argv);
-    ~TApplication() override;
+    Application(int &argc, char **argv);
+    ~Application() override;
 
     // The application object, or null where there is none of this class.
-    static TApplication *instance() { return qobject_cast<TApplication *>(QCoreApplication::instance()); }
+    static Application *instance() { return qobject_cast<Application *>(QCoreApplication::instance()); }
 
-    // The application title: the caption of every message box it shows (the
-    // main window's form carries the same caption).
-    void setTitle(const QString &title) { m_title = title; }
-
-    // Creates a form, hidden, into `form`, and owns it until the application
-    // ends, when it is destroyed and `form` reset. The first form created is
-    // the main window.
-    template <class Form> void CreateForm(Form *&form)
+    // Creates the program's windows, hidden, one after the other in the order
+    // given, and owns them until the application ends, when they are
+    // destroyed in the reverse order. The first is the main window.
+    template <class... Windows> std::tuple<Windows &...> createWindows()
     {
-        auto created = std::make_unique<Form>();
-        form = created.get();
-        m_forms.push_back({std::move(created), [&form] { form = nullptr; }});
+        // A braced list runs its elements in order.
+        return std::tuple<Windows &...>{createWindow<Windows>()...};
     }
-
-    // Shows the main window (minimised or maximised where `shownAs` says so)
-    // and runs the event loop until it closes.
-    int Run(Qt::WindowState shownAs = Qt::WindowNoState);
 
     // Shows `message` in a critical message box captioned with the title and
     // returns when the user closes it; adds a final "." unless the message
@@ -51,7 +43,7 @@ public:
     // box is made once and shown again for every failure, so that failures
     // cost no memory that stays (each new box left its button's icon and
     // pixmap-cache entries behind).
-    void ShowException(QString message);
+    void showFailure(QString message);
 
     // Reports the exception being handled (call from a catch block).
     static void reportCurrentException();
@@ -61,14 +53,15 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    struct OwnedForm
+    template <class Window> Window &createWindow()
     {
-        std::unique_ptr<QWidget> widget;
-        std::function<void()> forget;
-    };
+        auto window = std::make_unique<Window>();
+        Window &created = *window;
+        m_windows.push_back(std::move(window));
+        return created;
+    }
 
     QTranslator m_qtTexts;
-    QString m_title;
     std::unique_ptr<QMessageBox> m_failureBox;
-    std::vector<OwnedForm> m_forms;
+    std::vector<std::unique_ptr<QWidget>> m_windows;
 };

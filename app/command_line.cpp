@@ -4,13 +4,14 @@
 #include "app/command_line.h"
 
 #include "app/console.h"
+#include "app/program_info.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 
 namespace {
 
-const char *const Usage = "Использование: tolvik [ПАРАМЕТР]\n"
+const char *const Usage = "Использование: %1 [ПАРАМЕТР]\n"
                           "Время заряда никель-кадмиевых (NiCd) и никель-металл-гидридных (NiMH)\n"
                           "аккумуляторов: ёмкость (mA*ч) и ток заряда (mA) в окне программы.\n"
                           "\n"
@@ -19,8 +20,7 @@ const char *const Usage = "Использование: tolvik [ПАРАМЕТР]
                           "\n"
                           "Принимаются и параметры Qt: -platform, -style, -reverse и другие.\n";
 
-const char *const Licence = "Copyright (C) 2026 Tolvik team\n"
-                            "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней.\n"
+const char *const Licence = "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней.\n"
                             "Это свободная программа: её можно изменять и распространять.\n"
                             "Никаких гарантий в пределах, допускаемых законом.\n";
 
@@ -119,15 +119,18 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     } else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst());
     if (!error.isEmpty()) {
-        writeError(QStringLiteral("tolvik: %1\nСправка: tolvik --help\n").arg(error));
+        writeErrorLine(error);
+        writeError(QStringLiteral("Справка: %1 --help\n").arg(program::name()));
         return 2;
     }
     if (parser.isSet(help)) {
-        writeOut(QString::fromUtf8(Usage));
+        writeOut(QString::fromUtf8(Usage).arg(program::name()));
         return 0;
     }
     if (parser.isSet(version)) {
-        writeOut(QStringLiteral("tolvik %1\n").arg(QStringLiteral(TOLVIK_VERSION)) + QString::fromUtf8(Licence));
+        writeOut(
+            QStringLiteral("%1 %2\nCopyright (C) %3\n").arg(program::name(), program::version(), program::copyright()) +
+            QString::fromUtf8(Licence));
         return 0;
     }
     return std::nullopt;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "app/program_info.h"
+
 #include <QString>
 
 // Writes the command line's texts (help, version, errors) to standard output
@@ -13,3 +15,10 @@
 // text in the locale's encoding (console_posix.cpp).
 void writeOut(const QString &text);
 void writeError(const QString &text);
+
+// Tells what went wrong as a command-line program does: "tolvik: MESSAGE" and
+// a line break on standard error.
+inline void writeErrorLine(const QString &message)
+{
+    writeError(program::name() + QStringLiteral(": ") + message + u'\n');
+}

@@ -3,6 +3,8 @@
 
 #include "app/display_check.h"
 
+#include "app/console.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
@@ -10,7 +12,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -46,7 +47,7 @@ QString failureLine(const QString &fatalText)
     if (const QString platform =
             saidByQt(fatalText, QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
         !platform.isNull()) {
-        QString line = QStringLiteral("tolvik: платформы Qt «%1» нет").arg(platform);
+        QString line = QStringLiteral("платформы Qt «%1» нет").arg(platform);
         if (const QString available =
                 saidByQt(fatalText, QStringLiteral(R"re(Available platform plugins are: (.*)\.)re"));
             !available.isEmpty())
@@ -55,8 +56,8 @@ QString failureLine(const QString &fatalText)
     }
     if (const QString display = saidByQt(fatalText, QStringLiteral(R"re(could not connect to display (\S+))re"));
         !display.isNull())
-        return QStringLiteral("tolvik: дисплей X11 «%1» не отвечает").arg(display);
-    QString line = QStringLiteral("tolvik: не удалось открыть дисплей X11 или Wayland");
+        return QStringLiteral("дисплей X11 «%1» не отвечает").arg(display);
+    QString line = QStringLiteral("не удалось открыть дисплей X11 или Wayland");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return line + QStringLiteral(" (DISPLAY и WAYLAND_DISPLAY не заданы)");
     for (const HeldMessage &message : std::as_const(heldMessages)) {
@@ -72,8 +73,7 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
         heldMessages.append({type, QString::fromLatin1(context.category), text});
         return;
     }
-    std::fputs(qPrintable(failureLine(text) + u'\n'), stderr);
-    std::fflush(stderr);
+    writeErrorLine(failureLine(text));
     std::_Exit(1); // Qt would abort after a fatal message
 }
 
@@ -87,12 +87,9 @@ void requireDrawableScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || screen->depth() >= FewestBits)
         return;
-    std::fputs(
-        qPrintable(QStringLiteral("tolvik: экран с глубиной цвета %1 бит не поддерживается (нужно не меньше %2)\n")
+    writeErrorLine(QStringLiteral("экран с глубиной цвета %1 бит не поддерживается (нужно не меньше %2)")
                        .arg(screen->depth())
-                       .arg(FewestBits)),
-        stderr);
-    std::fflush(stderr);
+                       .arg(FewestBits));
     std::_Exit(1);
 }
 

@@ -6,17 +6,17 @@
 // Every event binding of the forms goes through guarded(): the handler itself
 // catches nothing; whatever escapes it is reported by the application object
 // here, before it could reach Qt's code (which must not be unwound), and the
-// dispatch then returns normally.
+// dispatch then returns normally. What the handler returns is dropped.
 
 #include "app/application.h"
 
-template <class Object, class Form> auto guarded(Object *object, void (Form::*handler)())
+template <class Object, class Form, class Result> auto guarded(Object *object, Result (Form::*handler)())
 {
     return [object, handler] {
         try {
             (object->*handler)();
         } catch (...) {
-            TApplication::reportCurrentException();
+            Application::reportCurrentException();
         }
     };
 }

@@ -5,8 +5,8 @@
 // (the same .ui: geometry, texts, fonts, colours, cursors), built on Qt's plain
 // widgets, shown by a plain QApplication, with nothing of the program's own.
 
-#include "app/title.h"
-#include "ui_Unit1.h"
+#include "app/program_info.h"
+#include "ui_main_window.h"
 
 #include <QApplication>
 
@@ -14,9 +14,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    Ui::TForm1 form;
+    Ui::MainWindow form;
     form.setupUi(&window);
-    window.setWindowTitle(applicationTitle());
+    window.setWindowTitle(program::title());
     window.setFixedSize(window.size());
     window.move(window.property("Left").toInt(), window.property("Top").toInt());
     window.show();

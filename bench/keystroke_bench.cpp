@@ -10,9 +10,9 @@
 // Run in an X server (bench/run.sh does).
 
 #include "app/application.h"
-#include "app/title.h"
-#include "ui/Unit1.h"
-#include "ui/controls.h"
+#include "ui/accessibility.h"
+#include "ui/main_window.h"
+#include "ui/number_edit.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -49,15 +49,14 @@ template <class Action> double millisecondsOf(Action action)
 
 int main(int argc, char *argv[])
 {
-    TApplication application(argc, argv);
-    application.setTitle(applicationTitle());
+    Application application(argc, argv);
     installControlsAccessibility();
-    TForm1 form;
+    MainWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    auto *current = form.findChild<QLineEdit *>(QStringLiteral("Edit2"));
-    auto *result = form.findChild<QLineEdit *>(QStringLiteral("Edit3"));
+    auto *current = form.findChild<QLineEdit *>(QStringLiteral("currentEdit"));
+    auto *result = form.findChild<QLineEdit *>(QStringLiteral("chargeTimeEdit"));
     QTest::mouseClick(current, Qt::LeftButton);
     QTest::keyClicks(current, QStringLiteral("25"));
 
@@ -84,7 +83,7 @@ int main(int argc, char *argv[])
     const double p99 = static_cast<double>(nanoseconds[nanoseconds.size() * 99 / 100]) / 1000;
 
     // The field at its bound.
-    const QString full = QString(TEdit::MaxTextLength - 3, u'0') + QStringLiteral("250");
+    const QString full = QString(NumberEdit::MaxTextLength - 3, u'0') + QStringLiteral("250");
     QGuiApplication::clipboard()->setText(full);
     QTest::mouseClick(current, Qt::LeftButton);
     const double pasteMs = millisecondsOf([&] { QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier); });
@@ -110,7 +109,7 @@ int main(int argc, char *argv[])
 
     std::printf("keystroke_to_result_median_us %.1f\n", median);
     std::printf("keystroke_to_result_p99_us %.1f\n", p99);
-    std::printf("bound_chars %d\n", TEdit::MaxTextLength);
+    std::printf("bound_chars %d\n", NumberEdit::MaxTextLength);
     std::printf("paste_at_bound_ms %.1f\n", pasteMs);
     std::printf("keystroke_at_bound_ms %.1f\n", keyMs);
     std::printf("focused_full_field_cpu_percent %.2f\n", idlePercent);

@@ -4,7 +4,7 @@
 # A Debian package of the program: cpack -G DEB in the build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tolvik)
-set(CPACK_PACKAGE_CONTACT "Tolvik team <tolvik@example.org>")
+set(CPACK_PACKAGE_CONTACT "${TOLVIK_AUTHORS} <${TOLVIK_CONTACT}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -22,7 +22,7 @@ execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOUR
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/res/debian/source-date.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/debian/normalize-archive.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tolvik (Квармель) tells how long a rechargeable nickel battery (NiCd or
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tolvik (${TOLVIK_TITLE}) tells how long a rechargeable nickel battery (NiCd or
 NiMH) must stay on the charger. Type the battery's capacity in mA*h and the
 charger's current in mA; the charge time in hours, the capacity divided by the
 current and raised by the charge factor 1 + 0.06 x capacity / current, is

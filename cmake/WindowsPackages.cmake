@@ -2,30 +2,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program for Windows as its users expect it, with cpack in the build
-# folder: an installer (NSIS: Program Files, a Start-menu shortcut "Квармель",
+# folder: an installer (NSIS: Program Files, a Start-menu shortcut named with the title,
 # an entry in the installed programs, an uninstaller) and a portable zip.
 # Both carry the one tolvik.exe, the licence texts and a note on where the
 # source is, as the LGPL asks of a program that links Qt statically.
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME tolvik)
-set(CPACK_PACKAGE_VENDOR "Tolvik team")
+set(CPACK_PACKAGE_VENDOR "${TOLVIK_AUTHORS}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Tolvik)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tolvik)
 set(CPACK_PACKAGE_FILE_NAME tolvik-${PROJECT_VERSION}-windows-x64)
-set(CPACK_PACKAGE_EXECUTABLES tolvik "Квармель")
+set(CPACK_PACKAGE_EXECUTABLES tolvik "${TOLVIK_TITLE}")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
 
-set(CPACK_NSIS_PACKAGE_NAME "Квармель")
-set(CPACK_NSIS_DISPLAY_NAME "Квармель")
+set(CPACK_NSIS_PACKAGE_NAME "${TOLVIK_TITLE}")
+set(CPACK_NSIS_DISPLAY_NAME "${TOLVIK_TITLE}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_INSTALLED_ICON_NAME tolvik.exe)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/res/tolvik.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/res/tolvik.ico)
-set(CPACK_NSIS_URL_INFO_ABOUT "https://tolvik.example.org/doc/tolvik/")
+set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 

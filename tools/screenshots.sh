@@ -28,22 +28,22 @@ shoot() { # shoot WINDOW FILE, once its frame and contents are drawn
 # The centre of a control of the main window, in client coordinates, which
 # scale with the program.
 centre_of() {
-    "$here/../tests/e2e/form_geometry.py" "$here/../ui/Unit1.ui" "$1" |
+    "$here/../tests/e2e/form_geometry.py" "$here/../ui/main_window.ui" "$1" |
         awk -v s="${QT_SCALE_FACTOR:-1}" '{ printf "%d %d", ($1 + $3 / 2) * s, ($2 + $4 / 2) * s }'
 }
 
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-main=$(wait_window "Квармель")
+main=$(wait_window "$TOLVIK_TITLE")
 shoot "$main" main-window.png
 
 # shellcheck disable=SC2046
-xdotool mousemove --window "$main" $(centre_of Label4) click 1
+xdotool mousemove --window "$main" $(centre_of aboutLink) click 1
 shoot "$(wait_window "О программе...")" about-dialog.png
 xdotool key Return
 
 # shellcheck disable=SC2046
-xdotool mousemove --window "$main" $(centre_of Label5) click 1
+xdotool mousemove --window "$main" $(centre_of referenceLink) click 1
 shoot "$(wait_window "Дополнительная информация")" reference-dialog.png
 xdotool key Return

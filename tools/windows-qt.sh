@@ -5,7 +5,11 @@
 # Qt for Windows, built once per machine: a static Qt (Core, Gui, Widgets,
 # Test, the windows platform plugin and the windowsvista style) cross-built
 # with MinGW-w64 from Debian's own source of the host's Qt, so the host's moc,
-# uic and rcc serve the cross build. Prints the Qt prefix on standard output.
+# uic and rcc serve the cross build. It is built for size and for what the
+# program uses: every feature it does without is switched off (below), so the
+# program is small and the build short. The patches in tools/windows-qt/ mend
+# the switches that Qt 6.4 leaves broken. Prints the Qt prefix on standard
+# output.
 #
 # The result is cached under ${XDG_CACHE_HOME:-~/.cache}/tolvik, in a folder
 # named after the Qt version and a key over the configure flags, the toolchain
@@ -18,6 +22,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64-x86_64.cmake
+patches=("$here"/tools/windows-qt/*.patch)
 jobs=$(nproc)
 
 log() { echo "windows-qt: $*" >&2; }
@@ -27,17 +32,58 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 flags=(
     -release -static -static-runtime
+    -optimize-size # -Os: Qt's code is a program's worth of size, and the forms are small
     -nomake examples -nomake tests
-    -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz
-    -no-freetype -no-libjpeg -no-icu -no-opengl -no-dbus
+    -qt-zlib -qt-libpng -qt-harfbuzz
+    -no-freetype -no-libjpeg -no-icu -no-opengl -no-dbus -no-pcre
     -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-vulkan -no-feature-zstd
     -no-feature-tabletevent # Debian's source lacks Wintab's header
+    # Qt Core: nothing of the program matches patterns, looks up MIME types,
+    # converts time zones or other calendars than the Gregorian, starts
+    # processes, shares memory, watches files, hashes with SHA-3 fast or
+    # filters and sorts item models.
+    -no-feature-regularexpression -no-feature-mimetype -no-feature-timezone
+    -no-feature-hijricalendar -no-feature-islamiccivilcalendar -no-feature-jalalicalendar
+    -no-feature-process -no-feature-sharedmemory -no-feature-systemsemaphore
+    -no-feature-filesystemwatcher -no-feature-sha3-fast -no-feature-itemmodeltester
+    -no-feature-sortfilterproxymodel -no-feature-identityproxymodel -no-feature-transposeproxymodel
+    -no-feature-concatenatetablesproxymodel -no-feature-stringlistmodel
+    # Qt Gui: no PDF, ODF or Markdown is written or read, no picture recorded
+    # or movie played, no image kept at 16 bits a channel or in floating
+    # point, no GIF or ICO read (the icon is compiled in as pixels), no tray
+    # icon, no page opened in a browser (the About address goes to the
+    # clipboard), no item model or undo stack (the fields undo by their own).
+    -no-feature-pdf -no-feature-picture -no-feature-movie -no-feature-textodfwriter
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-raster-64bit -no-feature-raster-fp -no-feature-gif -no-feature-ico
+    -no-feature-systemtrayicon -no-feature-desktopservices -no-feature-standarditemmodel
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+    # Qt Widgets: the forms are labels, line edits, push buttons, two text
+    # views, a context menu, tooltips and message boxes in the windowsvista
+    # style. No other style, no style sheet, and none of the other widgets,
+    # views and dialogs.
+    -no-feature-style-fusion -no-feature-style-stylesheet
+    -no-feature-itemviews -no-feature-completer -no-feature-fscompleter -no-feature-filesystemmodel
+    -no-feature-datawidgetmapper -no-feature-combobox -no-feature-fontcombobox
+    -no-feature-spinbox -no-feature-datetimeedit -no-feature-calendarwidget
+    -no-feature-mainwindow -no-feature-dockwidget -no-feature-toolbar -no-feature-menubar
+    -no-feature-statusbar -no-feature-statustip -no-feature-mdiarea -no-feature-splitter
+    -no-feature-stackedwidget -no-feature-tabbar -no-feature-tabwidget -no-feature-toolbox
+    -no-feature-toolbutton -no-feature-groupbox -no-feature-radiobutton
+    -no-feature-progressbar -no-feature-progressdialog -no-feature-dial -no-feature-lcdnumber
+    -no-feature-splashscreen -no-feature-sizegrip -no-feature-keysequenceedit
+    -no-feature-commandlinkbutton -no-feature-graphicsview -no-feature-graphicseffect
+    -no-feature-syntaxhighlighter -no-feature-textbrowser -no-feature-undoview
+    -no-feature-wizard -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
+    -no-feature-inputdialog -no-feature-errormessage -no-feature-whatsthis
+    -no-feature-scroller -no-feature-rubberband -no-feature-formlayout
 )
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
-# The key: what the build depends on (the toolchain file without its comments).
-key=$(printf '%s\n' "$version" "${flags[@]}" "$compiler" | cat - <(grep -v -E '^[[:space:]]*(#|$)' "$toolchain") |
-    sha256sum | cut -c 1-16)
+# The key: what the build depends on (the Qt version, the flags, the compiler,
+# the toolchain file without its comments, the patches).
+key=$(printf '%s\n' "$version" "${flags[@]}" "$compiler" |
+    cat - <(grep -v -E '^[[:space:]]*(#|$)' "$toolchain") "${patches[@]}" | sha256sum | cut -c 1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tolvik
 prefix=$cache/qt-$upstream-mingw-$key
 manifest=$prefix/.installed-files
@@ -95,6 +141,7 @@ start=$(date +%s)
     # apt checks the files against the archive's signed index.
     apt-get source --download-only "qt6-base=$version" >/dev/null 2>&1
     dpkg-source --no-check -x "qt6-base_$version.dsc" source >/dev/null
+    for patch in "${patches[@]}"; do patch -d source -p1 --forward <"$patch"; done
     mkdir -p "$prefix" build
     # Qt's installed packages chain to the toolchain file they were built
     # with: a copy of it lives in the prefix, outside any checkout.

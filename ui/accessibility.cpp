@@ -9,7 +9,11 @@
 // text never return (the program hangs), and its attribute runs are empty, so
 // Orca reads every value one character short.
 
-#include "ui/controls.h"
+#include "ui/accessibility.h"
+
+#include "ui/announcement.h"
+#include "ui/link_label.h"
+#include "ui/number_edit.h"
 
 #include <QAccessibleWidget>
 #include <QTextBoundaryFinder>
@@ -80,7 +84,7 @@ private:
     std::vector<int> m_boundaries;
 };
 
-// A field (TEdit): editable text, read-only for the result field. Edits made
+// A field (NumberEdit): editable text, read-only for the result field. Edits made
 // through it are the user's, as if typed: they are bounded like typing and
 // run the calculation.
 class EditAccessible : public QAccessibleWidget,
@@ -88,7 +92,7 @@ class EditAccessible : public QAccessibleWidget,
                        public QAccessibleEditableTextInterface
 {
 public:
-    explicit EditAccessible(TEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit EditAccessible(NumberEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -200,7 +204,7 @@ public:
     }
 
 private:
-    TEdit *edit() const { return static_cast<TEdit *>(widget()); }
+    NumberEdit *edit() const { return static_cast<NumberEdit *>(widget()); }
 
     QString textItem(int offset, QAccessible::TextBoundaryType type, int relative, int *startOffset,
                      int *endOffset) const
@@ -231,7 +235,7 @@ private:
 class LinkLabelAccessible : public QAccessibleWidget
 {
 public:
-    explicit LinkLabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -243,30 +247,30 @@ public:
     void doAction(const QString &actionName) override
     {
         if (actionName == pressAction())
-            QMetaObject::invokeMethod(label(), &TLabel::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(label(), &LinkLabel::click, Qt::QueuedConnection);
     }
 
 private:
-    TLabel *label() const { return static_cast<TLabel *>(widget()); }
+    LinkLabel *label() const { return static_cast<LinkLabel *>(widget()); }
 };
 
 // What an announcement tells, as a notification.
 class AnnouncementAccessible : public QAccessibleWidget
 {
 public:
-    explicit AnnouncementAccessible(TAnnouncement *announcement)
+    explicit AnnouncementAccessible(Announcement *announcement)
         : QAccessibleWidget(announcement, QAccessible::Notification)
     {}
 };
 
 QAccessibleInterface *controlsAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TLabel"))
-        return new LinkLabelAccessible(static_cast<TLabel *>(object));
-    if (className == QLatin1String("TEdit"))
-        return new EditAccessible(static_cast<TEdit *>(object));
-    if (className == QLatin1String("TAnnouncement"))
-        return new AnnouncementAccessible(static_cast<TAnnouncement *>(object));
+    if (className == QLatin1String("LinkLabel"))
+        return new LinkLabelAccessible(static_cast<LinkLabel *>(object));
+    if (className == QLatin1String("NumberEdit"))
+        return new EditAccessible(static_cast<NumberEdit *>(object));
+    if (className == QLatin1String("Announcement"))
+        return new AnnouncementAccessible(static_cast<Announcement *>(object));
     return nullptr;
 }
 

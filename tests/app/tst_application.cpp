@@ -6,6 +6,7 @@
 // and where windows go to fit the screen.
 
 #include "app/guarded.h"
+#include "app/program_info.h"
 #include "app/screen_fit.h"
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
@@ -96,10 +97,10 @@ void TestApplication::messageBox()
     QFETCH(QString, message);
     QFETCH(QString, shown);
 
-    const QList<SeenBox> boxes = answerBoxes([&] { TApplication::instance()->ShowException(message); });
+    const QList<SeenBox> boxes = answerBoxes([&] { Application::instance()->showFailure(message); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, shown);
-    QCOMPARE(boxes[0].title, QStringLiteral("Квармель"));
+    QCOMPARE(boxes[0].title, program::title());
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(QString(boxes[0].okText).remove(u'&'), QStringLiteral("OK")); // with Qt's Russian texts too
@@ -184,7 +185,7 @@ void TestApplication::grabsAndPopupsAreCancelled()
         mouseGrabberWhileBoxShown = QWidget::mouseGrabber();
         keyboardGrabberWhileBoxShown = QWidget::keyboardGrabber();
     });
-    const QList<SeenBox> boxes = answerBoxes([] { TApplication::instance()->ShowException(QStringLiteral("x")); });
+    const QList<SeenBox> boxes = answerBoxes([] { Application::instance()->showFailure(QStringLiteral("x")); });
     QCOMPARE(boxes.size(), 1);
     QVERIFY(!popupOpenWhileBoxShown);
     QCOMPARE(mouseGrabberWhileBoxShown, nullptr);
@@ -205,7 +206,7 @@ void TestApplication::oneBoxForEveryFailure()
             if (box != nullptr)
                 box->button(QMessageBox::Ok)->click();
         });
-        TApplication::instance()->ShowException(message);
+        Application::instance()->showFailure(message);
     };
     show(QStringLiteral("Floating point division by zero"));
     show(QStringLiteral("Invalid floating point operation"));
@@ -223,9 +224,9 @@ void TestApplication::failureWhileTheBoxIsUp()
 {
     QTimer::singleShot(0, [] {
         (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
-        TApplication::instance()->ShowException(QStringLiteral("second"));
+        Application::instance()->showFailure(QStringLiteral("second"));
     });
-    const QList<SeenBox> boxes = answerBoxes([] { TApplication::instance()->ShowException(QStringLiteral("first")); });
+    const QList<SeenBox> boxes = answerBoxes([] { Application::instance()->showFailure(QStringLiteral("first")); });
     QStringList texts;
     for (const SeenBox &box : boxes)
         texts.append(box.text);

@@ -1,12 +1,16 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The checks of the end-to-end scripts, sourced by each: check records a
-# result and prints it as QtTest does; wait_for polls a condition and
-# wait_window a window, each for a generous deadline, so that a busy machine
-# only makes them slower; finish prints the count and gives the script's exit
-# code. And what the scripts do in the main window: click on a control of its
-# form, read the result field.
+# The checks of the end-to-end scripts, sourced by each, with the program's
+# facts (res/program.facts): check records a result and prints it as QtTest
+# does; wait_for polls a condition and wait_window a window, each for a
+# generous deadline, so that a busy machine only makes them slower; finish
+# prints the count and gives the script's exit code. And what the scripts do
+# in the main window: click on a control of its form, read the result field.
+
+# What the program is: its title (the main window's caption), name, version.
+# shellcheck source=../../res/program.facts
+. "$(dirname "${BASH_SOURCE[0]}")/../../res/program.facts"
 
 failures=0
 passes=0
@@ -60,7 +64,7 @@ window_name() { xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^=]*= "//' -e 's/"$//'
 centre_of() {
     local here x y width height
     here=$(dirname "${BASH_SOURCE[0]}")
-    read -r x y width height < <("$here/form_geometry.py" "$here/../../ui/Unit1.ui" "$1")
+    read -r x y width height < <("$here/form_geometry.py" "$here/../../ui/main_window.ui" "$1")
     echo $((x + width / 2)) $((y + height / 2))
 }
 click_on() { # click_on WINDOW CONTROL
@@ -73,7 +77,7 @@ clipboard_is_not() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ];
 # marker put there first.
 result_text() {
     printf '%s' "(marker)" | xclip -selection clipboard
-    click_on "$1" Edit3
+    click_on "$1" chargeTimeEdit
     xdotool key ctrl+a ctrl+c
     wait_for clipboard_is_not "(marker)"
     xclip -o -selection clipboard 2>/dev/null

@@ -4,7 +4,8 @@
 """The real program as a screen reader sees it over AT-SPI: every text query
 of every field answers (at the end of the text too), the attribute runs cover
 the text, a link's press returns before its dialog is closed, and a new result
-is told in one notification once the typing pauses. Run inside x_session.sh
+is told in one notification once the typing pauses; the reference notes are
+named and are their dialog's description. Run inside x_session.sh
 and a D-Bus session of its own (dbus-run-session).
 usage: tst_atspi.py PATH/TO/tolvik
 """
@@ -18,6 +19,21 @@ from gi.repository import GLib
 
 passes = 0
 failures = 0
+
+
+def program_facts():
+    """What the program is, from res/program.facts (NAME=VALUE lines)."""
+    facts = {}
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "program.facts")
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            if "=" in line and not line.startswith("#"):
+                name, value = line.rstrip("\n").split("=", 1)
+                facts[name] = value.strip("'")
+    return facts
+
+
+FACTS = program_facts()
 
 
 def check(description, expected, actual):
@@ -44,9 +60,16 @@ def wait_for(condition, seconds=60):
     return None
 
 
+def accessibility_bus_answers():
+    """Whether the accessibility bus tells its address on the session bus."""
+    return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                           "org.a11y.Bus.GetAddress"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                          check=False).returncode == 0
+
+
 def application():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "tolvik" and app.childCount > 0:
+        if app is not None and app.name == FACTS["TOLVIK_NAME"] and app.childCount > 0:
             return app
     return None
 
@@ -100,7 +123,8 @@ def main():
     program = sys.argv[1]
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.5)
+    if not wait_for(accessibility_bus_answers):
+        check("the accessibility bus starts", True, False)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     tolvik = subprocess.Popen([program], env=environment)
     try:
@@ -115,7 +139,7 @@ def main():
 
 
 def run_checks(tolvik):
-    main_window = wait_for(lambda: window("Квармель"))
+    main_window = wait_for(lambda: window(FACTS["TOLVIK_TITLE"]))
     if main_window is None:
         check("the main window is seen over AT-SPI", True, False)
         return
@@ -142,6 +166,14 @@ def run_checks(tolvik):
         check(f"'{link}': the press returns with its dialog open", True, returned)
         dialog = wait_for(lambda: window(caption))
         check(f"'{link}': its dialog opens", True, dialog is not None)
+        if dialog is not None and caption == "Дополнительная информация":
+            # The notes: named for what they hold, and the dialog's
+            # description, which a screen reader reads as the dialog opens.
+            notes = find(dialog, pyatspi.ROLE_TEXT, "Справка о заряде аккумуляторов")
+            check("the reference notes are named", True, notes is not None)
+            if notes is not None:
+                text = notes.queryText()
+                check("the dialog's description is the notes", text.getText(0, -1), dialog.description)
         if dialog is not None:
             find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
             check(f"'{caption}' closed by its OK", True, wait_for(lambda: window(caption) is None) is not None)

@@ -4,12 +4,11 @@
 #
 # The program's command line, and its start where there is no display or none
 # it can draw on: what it prints, where, and its exit code. No X server is
-# needed, but the two screens of its own the last checks start.
-# usage: tst_command_line.sh PATH/TO/tolvik VERSION
+# needed, but the ones of its own the last checks start.
+# usage: tst_command_line.sh PATH/TO/tolvik
 set -uo pipefail
 
 program=$1
-version=$2
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
@@ -22,7 +21,7 @@ run() { # run ENV... -- ARG...: runs the program; sets code, stdout in $out, std
         shift
     done
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" timeout "${limit:-10}" "$program" "$@" >"$out" 2>"$err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" timeout "${TOLVIK_WAIT_SECONDS:-60}" "$program" "$@" >"$out" 2>"$err"
     code=$?
 }
 lines() { wc -l <"$1" | tr -d ' '; }
@@ -37,7 +36,8 @@ for help in --help -h; do
 done
 run -- --version
 check "--version: exit code" 0 "$code"
-check "--version: the version" "tolvik $version" "$(head -1 "$out")"
+check "--version: the version" "$TOLVIK_NAME $TOLVIK_VERSION" "$(head -1 "$out")"
+check "--version: the copyright" "Copyright (C) $TOLVIK_COPYRIGHT" "$(sed -n 2p "$out")"
 check "--version: the licence" yes "$(grep -q 'Лицензия GPL-3.0-or-later' "$out" && echo yes || echo no)"
 check "--version: nothing on standard error" 0 "$(lines "$err")"
 
@@ -47,7 +47,7 @@ for argument in --frobnicate -x file.txt; do
     check "$argument: exit code" 2 "$code"
     check "$argument: two lines on standard error" 2 "$(lines "$err")"
     check "$argument: named as typed" yes "$(head -1 "$err" | grep -qF -- "«$argument»" && echo yes || echo no)"
-    check "$argument: the hint" "Справка: tolvik --help" "$(tail -1 "$err")"
+    check "$argument: the hint" "Справка: $TOLVIK_NAME --help" "$(tail -1 "$err")"
     check "$argument: nothing on standard output" 0 "$(lines "$out")"
 done
 
@@ -58,7 +58,7 @@ for argument in "-platform" "--help=1" "-version=2"; do
     check "$argument: exit code" 2 "$code"
     check "$argument: names $typed as typed" yes "$(head -1 "$err" | grep -qF -- "«$typed»" && echo yes || echo no)"
     check "$argument: in Russian" yes "$(head -1 "$err" | grep -q 'значени' && echo yes || echo no)"
-    check "$argument: the hint" "Справка: tolvik --help" "$(tail -1 "$err")"
+    check "$argument: the hint" "Справка: $TOLVIK_NAME --help" "$(tail -1 "$err")"
 done
 
 # No display: one clear line and exit 1, not Qt's abort (134).
@@ -80,23 +80,40 @@ check "an unknown platform: exit code" 1 "$code"
 check "an unknown platform: one line naming it and the platforms there are" yes \
     "$([ "$(lines "$err")" = 1 ] && grep -qF "«nonexistent» нет (есть:" "$err" && grep -q xcb "$err" && echo yes || echo no)"
 
-# Qt's own options still reach Qt: the program starts with them and runs on.
-limit=2 run QT_QPA_PLATFORM=offscreen -- -style fusion -reverse
-check "Qt's options: runs until stopped" 124 "$code"
-limit=2 run -- -platform offscreen
-check "-platform offscreen without a display: runs until stopped" 124 "$code"
+# opens_window DEPTH [-display] [ARG...]: in an X server of its own, with a
+# screen of DEPTH bits a pixel, whether the program maps its main window
+# ("yes"); with -display, the display is named by Qt's option, not by
+# DISPLAY. Stops the program after.
+opens_window() {
+    local depth=$1
+    shift
+    xvfb-run -a -s "-screen 0 640x480x$depth" env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 bash -c '
+        program=$1 title=$2
+        shift 2
+        if [ "${1:-}" = -display ]; then
+            shift
+            env -u DISPLAY "$program" -display "$DISPLAY" "$@" &
+        else
+            "$program" "$@" &
+        fi
+        pid=$!
+        timeout "${TOLVIK_WAIT_SECONDS:-60}" xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
+        code=$?
+        kill "$pid" 2>/dev/null
+        [ "$code" -eq 0 ] && echo yes || echo no' _ "$program" "$TOLVIK_TITLE" "$@" 2>"$err"
+}
+
+# Qt's own options still reach Qt: the program opens its window with them.
+check "Qt's options: the window opens" yes "$(opens_window 24 -style fusion -reverse)"
+check "the display named by -display alone: the window opens" yes "$(opens_window 24 -display)"
 
 # A screen of 8 bits a pixel, on which Qt cannot draw: one line and exit 1
 # before any window, not a black window and a crash. On 16 bits it runs.
-on_screen() { # on_screen DEPTH: runs the program on a screen of that depth
-    xvfb-run -a -s "-screen 0 640x480x$1" env -u QT_QPA_PLATFORM timeout "${limit:-10}" "$program" >"$out" 2>"$err"
-    code=$?
-}
-on_screen 8
+xvfb-run -a -s "-screen 0 640x480x8" env -u QT_QPA_PLATFORM timeout 60 "$program" >"$out" 2>"$err"
+code=$?
 check "an 8-bit screen: exit code" 1 "$code"
 check "an 8-bit screen: one line naming the depth" yes \
     "$([ "$(lines "$err")" = 1 ] && grep -q 'глубиной цвета 8 бит' "$err" && echo yes || echo no)"
-limit=3 on_screen 16
-check "a 16-bit screen: runs until stopped" 124 "$code"
+check "a 16-bit screen: the window opens" yes "$(opens_window 16)"
 
 finish

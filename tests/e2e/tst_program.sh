@@ -7,7 +7,7 @@
 set -uo pipefail
 
 program=$1
-form=$(cd "$(dirname "$0")/../../ui" && pwd)/Unit1.ui
+form=$(cd "$(dirname "$0")/../../ui" && pwd)/main_window.ui
 # shellcheck source=checks.sh
 . "$(dirname "$0")/checks.sh"
 
@@ -16,7 +16,7 @@ is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 start() {
     "$program" &
     pid=$!
-    main=$(wait_window "Квармель") || {
+    main=$(wait_window "$TOLVIK_TITLE") || {
         echo "FAIL!  : the main window did not appear"
         exit 1
     }
@@ -25,11 +25,11 @@ start() {
 
 # --- A session: type, read the result, fault, dialogs, close box -----------
 start
-check "caption as the window manager shows it" "Квармель" "$(window_name "$main")"
+check "caption as the window manager shows it" "$TOLVIK_TITLE" "$(window_name "$main")"
 allowed=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)
 check "no maximise action" "no" "$(grep -q MAXIMIZE <<<"$allowed" && echo yes || echo no)"
 check "minimise action" "yes" "$(grep -q MINIMIZE <<<"$allowed" && echo yes || echo no)"
-read -r _ _ width height < <("$(dirname "$0")/form_geometry.py" "$form" TForm1)
+read -r _ _ width height < <("$(dirname "$0")/form_geometry.py" "$form" MainWindow)
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 check "fixed size" "yes" "$(grep -q "minimum size: $width by $height" <<<"$hints" &&
     grep -q "maximum size: $width by $height" <<<"$hints" && echo yes || echo no)"
@@ -38,18 +38,18 @@ check "program icon, every size drawn" "Icon (16 x 16) Icon (22 x 22) Icon (24 x
 check "Qt's Russian texts loaded" yes "$(grep -q 'qtbase_ru\.qm' "/proc/$pid/maps" && echo yes || echo no)"
 check "result field at start" "16" "$(result_text "$main")"
 
-click_on "$main" Edit2 # selects all
+click_on "$main" currentEdit # selects all
 xdotool type --delay 50 "250"
 check "result after typing 250 as the current" " 4.96" "$(result_text "$main")"
 
-click_on "$main" Edit2
+click_on "$main" currentEdit
 xdotool type "0"
 other_window() { box=$(xdotool search --onlyvisible --name "^$1\$" | grep -vx "$main" | head -1) && [ -n "$box" ]; }
 box=
-wait_for other_window "Квармель"
+wait_for other_window "$TOLVIK_TITLE"
 check "a message box for a zero current" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 if [ -n "$box" ]; then
-    check "message box caption" "Квармель" "$(window_name "$box")"
+    check "message box caption" "$TOLVIK_TITLE" "$(window_name "$box")"
     xdotool key Return
     wait_for eval "! is_viewable $box"
     wait_for is_active "$main"
@@ -66,11 +66,11 @@ bells_rung() { grep -c '^bells' "$bells"; }
 megabyte=$(mktemp)
 { printf '250\n'; head -c 1000000 /dev/zero | tr '\0' 9; } >"$megabyte"
 xclip -selection clipboard <"$megabyte"
-click_on "$main" Edit2
+click_on "$main" currentEdit
 xdotool key ctrl+v
 check "a paste of a first line and 1 MB more: the first line" " 4.96" "$(result_text "$main")"
 head -c 1000000 /dev/zero | tr '\0' 9 | xclip -selection clipboard
-click_on "$main" Edit2
+click_on "$main" currentEdit
 xdotool key ctrl+v
 wait_for eval '[ "$(bells_rung)" -ge 1 ]'
 sleep 1 # a second beep would follow the first at once
@@ -79,7 +79,7 @@ check "the refused paste changed nothing" " 4.96" "$(result_text "$main")"
 kill "$counter"
 rm -f "$bells" "$megabyte"
 
-for dialog in "Label4:О программе...:close box" "Label5:Дополнительная информация:Enter"; do
+for dialog in "aboutLink:О программе...:close box" "referenceLink:Дополнительная информация:Enter"; do
     IFS=: read -r link caption how <<<"$dialog"
     click_on "$main" "$link"
     if id=$(wait_window "$caption"); then
@@ -97,7 +97,7 @@ for dialog in "Label4:О программе...:close box" "Label5:Дополни
     check "program runs after the dialog" "yes" "$(kill -0 "$pid" 2>/dev/null && echo yes || echo no)"
 done
 
-wmctrl -c "Квармель"
+wmctrl -c "$TOLVIK_TITLE"
 wait_exit
 check "exit code after the close box" "0" "$code"
 

@@ -68,15 +68,15 @@ PY
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
-main=$(wait_window "Квармель") || {
+main=$(wait_window "$TOLVIK_TITLE") || {
     echo "FAIL!  : the main window did not appear"
     exit 1
 }
 # shellcheck disable=SC2046
-check_placed "the main window" "$main" $(form_place Unit1)
+check_placed "the main window" "$main" $(form_place main_window)
 
 # The dialogs, by their keys; each closed by Enter on its focused OK.
-for dialog in "F1:Дополнительная информация:Unit3" "shift+F1:О программе...:Unit2"; do
+for dialog in "F1:Дополнительная информация:reference_dialog" "shift+F1:О программе...:about_dialog"; do
     IFS=: read -r keys caption form <<<"$dialog"
     wait_for is_active "$main"
     xdotool key "$keys"
@@ -93,7 +93,7 @@ done
 # The failure box: a zero current, typed.
 wait_for is_active "$main"
 xdotool key Tab Tab ctrl+a 0 # to the current field, all of it replaced by 0
-box_window() { xdotool search --onlyvisible --name '^Квармель$' 2>/dev/null | grep -vx "$main" | head -1 | grep .; }
+box_window() { xdotool search --onlyvisible --name "^$TOLVIK_TITLE\$" 2>/dev/null | grep -vx "$main" | head -1 | grep .; }
 if box=$(wait_for box_window); then
     check_placed "the failure box" "$box"
     xdotool key Return

@@ -34,7 +34,7 @@ readable() { awk -v ratio="$1" 'BEGIN { exit !(ratio >= 4.5) }'; }
 start() { # start [ENV...]: starts the program; sets pid and main
     env "$@" "$program" &
     pid=$!
-    main=$(wait_window "Квармель") || {
+    main=$(wait_window "$TOLVIK_TITLE") || {
         echo "FAIL!  : the main window did not appear"
         exit 1
     }
@@ -42,8 +42,8 @@ start() { # start [ENV...]: starts the program; sets pid and main
 
 # Light default: the links are the form's pure blue.
 start
-for label in Label4 Label5; do
-    read -r ratio colour _ < <(measure "$main" Unit1 "$label")
+for label in aboutLink referenceLink; do
+    read -r ratio colour _ < <(measure "$main" main_window "$label")
     check "light theme: $label is pure blue" "#0000ff" "$colour"
     check "light theme: $label readable ($ratio:1)" yes "$(readable "$ratio" && echo yes || echo no)"
 done
@@ -52,15 +52,15 @@ wait "$pid" 2>/dev/null
 
 # Dark theme: every link readable, in the main window and the About dialog.
 start QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-for label in Label4 Label5; do
-    read -r ratio colour background < <(measure "$main" Unit1 "$label")
+for label in aboutLink referenceLink; do
+    read -r ratio colour background < <(measure "$main" main_window "$label")
     check "dark theme: $label on a dark background ($background)" yes "$(is_dark "$background" && echo yes || echo no)"
     check "dark theme: $label readable ($ratio:1, $colour)" yes "$(readable "$ratio" && echo yes || echo no)"
 done
-read -r x y width height < <(geometry Unit1 Label4)
+read -r x y width height < <(geometry main_window aboutLink)
 xdotool mousemove --sync --window "$main" $((x + width / 2)) $((y + height / 2)) click 1
 if about=$(wait_window "О программе..."); then
-    read -r ratio colour _ < <(measure "$about" Unit2 Label1)
+    read -r ratio colour _ < <(measure "$about" about_dialog addressLink)
     check "dark theme: the About address readable ($ratio:1, $colour)" yes "$(readable "$ratio" && echo yes || echo no)"
     xdotool key Return
 else

@@ -5,13 +5,12 @@
 # The real program on Wayland, under a headless Weston: what it tells the
 # compositor of its main window (title, app id matching the desktop entry,
 # fixed size), read from the protocol log (WAYLAND_DEBUG=1).
-# usage: tst_wayland.sh PATH/TO/tolvik APP_ID
+# usage: tst_wayland.sh PATH/TO/tolvik
 set -uo pipefail
 
 program=$1
-app_id=$2
 here=$(cd "$(dirname "$0")" && pwd)
-read -r _ _ width height < <("$here/form_geometry.py" "$here/../../ui/Unit1.ui" TForm1)
+read -r _ _ width height < <("$here/form_geometry.py" "$here/../../ui/main_window.ui" MainWindow)
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -35,8 +34,8 @@ program_pid=$!
 announced() { grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$log" && grep -q 'wl_surface@[0-9]*\.attach' "$log"; }
 check "the main window is announced and drawn" yes "$(wait_for announced && echo yes || echo no)"
 request() { grep -o "xdg_toplevel@[0-9]*\.$1(.*)" "$log" | head -1 | sed 's/^[^(]*(\(.*\))$/\1/'; }
-check "title" '"Квармель"' "$(request set_title)"
-check "app id: the desktop entry's id" "\"$app_id\"" "$(request set_app_id)"
+check "title" "\"$TOLVIK_TITLE\"" "$(request set_title)"
+check "app id: the desktop entry's id" "\"$TOLVIK_APP_ID\"" "$(request set_app_id)"
 check "minimum size" "$width, $height" "$(request set_min_size)"
 check "maximum size: the same, a fixed size" "$width, $height" "$(request set_max_size)"
 check "the program runs" yes "$(kill -0 $program_pid 2>/dev/null && echo yes || echo no)"

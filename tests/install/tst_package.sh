@@ -5,11 +5,13 @@
 # Builds the Debian package, checks it with lintian (no error, no warning),
 # unpacks it into a temporary root and checks its files: the desktop entry and
 # metainfo validate, the icons have their sizes, the manual page renders
-# cleanly, and the packaged program starts.
+# cleanly, and the packaged program opens its window.
 # usage: tst_package.sh BUILD_DIR
 set -uo pipefail
 
 build=$1
+# shellcheck source=../../res/program.facts
+. "$(dirname "$0")/../../res/program.facts"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 failures=0
@@ -40,7 +42,7 @@ dpkg-deb -x "$deb" "$root"
 # Debian's own checks: any error or warning fails (informational tags pass).
 check "lintian: no error, no warning" sh -c "lintian --fail-on error,warning '$deb'"
 
-id=org.example.Tolvik
+id=$TOLVIK_APP_ID
 check "the program is installed" test -x "$root/usr/bin/tolvik"
 check "desktop entry validates" desktop-file-validate "$root/usr/share/applications/$id.desktop"
 check "metainfo validates, strictly" appstreamcli validate --strict --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
@@ -59,7 +61,7 @@ check "depends on Qt Widgets" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6
 check "recommends Qt's Russian texts" sh -c "dpkg-deb -f '$deb' Recommends | grep -q qt6-translations-l10n"
 check "copyright in the machine-readable format" grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$root/usr/share/doc/tolvik/copyright"
-check "changelog" sh -c "gzip -dc '$root/usr/share/doc/tolvik/changelog.gz' | head -1 | grep -q '^tolvik (1.0.0)'"
+check "changelog" sh -c "gzip -dc '$root/usr/share/doc/tolvik/changelog.gz' | head -1 | grep -qF '$TOLVIK_NAME ($TOLVIK_VERSION)'"
 # The manual page renders cleanly in any locale: the window's Russian names
 # in Cyrillic where the terminal shows it, else transliterated.
 page=$root/usr/share/man/man1/tolvik.1.gz
@@ -68,14 +70,20 @@ for locale in C C.UTF-8; do
         "test -z \"\$(LC_ALL=$locale MANWIDTH=80 man --warnings -l '$page' 2>&1 >/dev/null)\""
 done
 check "manual page in C: the window's title transliterated" sh -c "LC_ALL=C MANWIDTH=80 man -l '$page' | grep -qF 'titled \"Kvarmel'\''\"'"
-check "manual page in UTF-8: the window's title" sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$page' | grep -qF 'titled “Квармель”'"
+check "manual page in UTF-8: the window's title" sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$page' | grep -qF 'titled “$TOLVIK_TITLE”'"
+check "manual page: the version" sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$page' | grep -qF '$TOLVIK_NAME $TOLVIK_VERSION'"
 check "manual page: the keys to the dialogs" sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$page' | grep -q 'Shift+F1'"
 check "manual page: the licence" sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$page' | grep -q 'GPL-3.0-or-later'"
 check "copyright: the program's licence" grep -q '^License: GPL-3+$' "$root/usr/share/doc/tolvik/copyright"
 check "full RELRO, bound at start" sh -c "readelf -d '$root/usr/bin/tolvik' | grep -q 'BIND_NOW'"
 check "depends on the X11 platform plugin" sh -c "dpkg-deb -f '$deb' Depends | grep -q qt6-qpa-plugins"
-# The packaged program starts and keeps running until stopped.
-check "the packaged program starts" sh -c "QT_QPA_PLATFORM=offscreen timeout 2 '$root/usr/bin/tolvik'; test \$? -eq 124"
+# The packaged program opens its window, in an X server of its own.
+check "the packaged program opens its window" xvfb-run -a -s "-screen 0 640x480x24" env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+    bash -c '"$1" & pid=$!
+        timeout "${TOLVIK_WAIT_SECONDS:-60}" xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
+        code=$?
+        kill "$pid"
+        exit "$code"' _ "$root/usr/bin/tolvik" "$TOLVIK_TITLE"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

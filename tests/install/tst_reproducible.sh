@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The Debian package is reproducible: built twice from the same sources, in
-# folders of different names, at different times (the files' times differ
-# too), under the umasks 022 and 002, the two packages are the same to the
+# clones of different names, at different times (the files' times differ
+# too), under the umasks 022 and 002, the first time as the README builds it
+# (no SOURCE_DATE_EPOCH: the last commit's time serves), the second with
+# SOURCE_DATE_EPOCH set to that time, the two packages are the same to the
 # bit. Where they are not, diffoscope tells how. Debian's hardening is in the
-# program. SOURCE_DATE_EPOCH is the last commit's where it is not set.
+# program.
 # usage: tst_reproducible.sh SOURCE_DIR
 set -uo pipefail
 
@@ -15,18 +17,16 @@ source_dir=$1
 . "$source_dir/tests/e2e/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct)
-    export SOURCE_DATE_EPOCH
-fi
+commit_time=$(git -C "$source_dir" log -1 --format=%ct)
 
-# build_package FOLDER UMASK [TOUCH_DATE]: copies the sources (as they are in
-# the working tree) into FOLDER, builds the package there; prints its path.
+# build_package FOLDER UMASK [TOUCH_DATE]: clones the sources into FOLDER,
+# with the working tree's files (changes not yet committed too), builds the
+# package there; prints its path.
 build_package() {
     local folder=$1 mask=$2
-    mkdir -p "$folder"
+    git clone --quiet "$source_dir" "$folder"
     (cd "$source_dir" && git ls-files -z | xargs -0 cp --parents -t "$folder")
-    [ $# -lt 3 ] || find "$folder" -exec touch -h -d "$3" {} +
+    [ $# -lt 3 ] || find "$folder" -path "$folder/.git" -prune -o -exec touch -h -d "$3" {} +
     (
         umask "$mask"
         cmake -S "$folder" -B "$folder/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
@@ -40,8 +40,14 @@ build_package() {
     ls "$folder"/build/tolvik_*.deb
 }
 
-first=$(build_package "$work/first-build-of-tolvik" 022) || exit 1
-second=$(build_package "$work/b" 002 "2001-02-03 04:05:06") || exit 1
+first=$(
+    unset SOURCE_DATE_EPOCH
+    build_package "$work/first-build-of-tolvik" 022
+) || exit 1
+second=$(
+    export SOURCE_DATE_EPOCH=$commit_time
+    build_package "$work/b" 002 "2001-02-03 04:05:06"
+) || exit 1
 if cmp -s "$first" "$second"; then
     check "two builds give the same package" same same
 else

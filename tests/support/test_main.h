@@ -3,19 +3,17 @@
 
 #pragma once
 
-// main() for the widget tests: the program's own application object, with the
-// title the program sets, so that failures are reported as in the program.
+// main() for the widget tests: the program's own application object, so that
+// failures are reported as in the program.
 
 #include "app/application.h"
-#include "app/title.h"
 
 #include <QTest>
 
 #define TOLVIK_TEST_MAIN(TestClass)                                                                                    \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
-        TApplication application(argc, argv);                                                                          \
-        application.setTitle(applicationTitle());                                                                      \
+        Application application(argc, argv);                                                                           \
         TestClass test;                                                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -6,15 +6,16 @@
 // and the events it hears, read through QAccessible as a platform bridge
 // (AT-SPI, UI Automation) reads them.
 
+#include "support/program_dialogs.h"
 #include "support/test_main.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/controls.h"
+#include "ui/accessibility.h"
+#include "ui/announcement.h"
+#include "ui/link_label.h"
+#include "ui/main_window.h"
+#include "ui/number_edit.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -53,24 +54,18 @@ protected:
     }
 };
 
-// The two dialogs in the globals the main window's links show, as the program
-// has them, for the length of one test.
-struct ProgramDialogs
+// Rows of a field's text, for the tests of the text interface.
+void addFieldTextRows()
 {
-    TForm2 about;
-    TForm3 reference;
-
-    ProgramDialogs()
-    {
-        Form2 = &about;
-        Form3 = &reference;
-    }
-    ~ProgramDialogs()
-    {
-        Form2 = nullptr;
-        Form3 = nullptr;
-    }
-};
+    QTest::newRow("capacity 1000") << "capacityEdit"
+                                   << "1000";
+    QTest::newRow("current 100") << "currentEdit"
+                                 << "100";
+    QTest::newRow("result 16.00") << "chargeTimeEdit"
+                                  << "16.00";
+    QTest::newRow("result with a leading blank") << "chargeTimeEdit"
+                                                 << " 4.96";
+}
 
 } // namespace
 
@@ -91,13 +86,14 @@ private Q_SLOTS:
     void resultIsToldOnceTypingPauses();
     void linkPressReturnsAtOnce_data();
     void linkPressReturnsAtOnce();
+    void referenceNotesAreNamedAndTold();
 
 private:
     QLineEdit *edit(const char *name) const { return m_form->findChild<QLineEdit *>(QLatin1String(name)); }
 
     static inline QtMessageHandler s_forwardMessage = nullptr;
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void TestAccessibility::initTestCase()
@@ -107,7 +103,7 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -120,17 +116,17 @@ void TestAccessibility::controls_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("focusable");
 
-    QTest::newRow("capacity") << "Edit1" << QAccessible::EditableText << "Ёмкость (mA*ч):"
+    QTest::newRow("capacity") << "capacityEdit" << QAccessible::EditableText << "Ёмкость (mA*ч):"
                               << "Ёмкость батареи в mA*ч (например 170, 1000, 2300...)" << true;
-    QTest::newRow("current") << "Edit2" << QAccessible::EditableText << "Ток заряда (mA):"
+    QTest::newRow("current") << "currentEdit" << QAccessible::EditableText << "Ток заряда (mA):"
                              << "Ток заряда в mA (например 100, 250...)" << true;
-    QTest::newRow("result") << "Edit3" << QAccessible::EditableText << "Время заряда (ч):"
+    QTest::newRow("result") << "chargeTimeEdit" << QAccessible::EditableText << "Время заряда (ч):"
                             << "" << true;
-    QTest::newRow("About link") << "Label4" << QAccessible::Link << "О программе..."
+    QTest::newRow("About link") << "aboutLink" << QAccessible::Link << "О программе..."
                                 << "Клавиши Shift+F1" << false;
-    QTest::newRow("reference link") << "Label5" << QAccessible::Link << "Доп. инфо..."
+    QTest::newRow("reference link") << "referenceLink" << QAccessible::Link << "Доп. инфо..."
                                     << "Клавиша F1" << false;
-    QTest::newRow("Exit") << "Button1" << QAccessible::Button << "Выход"
+    QTest::newRow("Exit") << "exitButton" << QAccessible::Button << "Выход"
                           << "" << true;
 }
 
@@ -178,22 +174,15 @@ void TestAccessibility::textQueriesAnswer_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text"); // null: the control's own
 
-    QTest::newRow("capacity 1000") << "Edit1"
-                                   << "1000";
-    QTest::newRow("current 100") << "Edit2"
-                                 << "100";
-    QTest::newRow("result 16") << "Edit3"
+    addFieldTextRows();
+    QTest::newRow("result 16") << "chargeTimeEdit"
                                << "16";
-    QTest::newRow("result 16.00") << "Edit3"
-                                  << "16.00";
-    QTest::newRow("result with a leading blank") << "Edit3"
-                                                 << " 4.96";
-    QTest::newRow("empty capacity") << "Edit1"
+    QTest::newRow("empty capacity") << "capacityEdit"
                                     << "";
-    QTest::newRow("words and blanks") << "Edit2"
+    QTest::newRow("words and blanks") << "currentEdit"
                                       << "  12 34, 5.6.  x";
-    QTest::newRow("About text") << "Memo1" << QString();
-    QTest::newRow("reference text") << "RichEdit1" << QString();
+    QTest::newRow("About text") << "aboutText" << QString();
+    QTest::newRow("reference text") << "referenceText" << QString();
 }
 
 // Every boundary at every offset, before, at and after, answers with a part
@@ -218,7 +207,7 @@ void TestAccessibility::textQueriesAnswer()
     s_forwardMessage = previous;
     const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
 
-    ProgramDialogs dialogs;
+    ProgramDialogs dialogs(*m_form);
     dialogs.about.ensurePolished();
     dialogs.reference.ensurePolished();
     QWidget *widget = m_form->findChild<QWidget *>(control);
@@ -279,15 +268,7 @@ void TestAccessibility::attributeRunsCoverTheText_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-
-    QTest::newRow("capacity 1000") << "Edit1"
-                                   << "1000";
-    QTest::newRow("current 100") << "Edit2"
-                                 << "100";
-    QTest::newRow("result 16.00") << "Edit3"
-                                  << "16.00";
-    QTest::newRow("result with a leading blank") << "Edit3"
-                                                 << " 4.96";
+    addFieldTextRows();
 }
 
 // A screen reader builds the line it speaks from the runs of attributes: each
@@ -315,48 +296,51 @@ void TestAccessibility::attributeRunsCoverTheText()
 void TestAccessibility::editsThroughTheInterfaceAreTheUsers()
 {
     QAccessibleEditableTextInterface *current =
-        QAccessible::queryAccessibleInterface(edit("Edit2"))->editableTextInterface();
+        QAccessible::queryAccessibleInterface(edit("currentEdit"))->editableTextInterface();
     current->replaceText(0, 3, QStringLiteral("250"));
-    QCOMPARE(edit("Edit2")->text(), QStringLiteral("250"));
-    QCOMPARE(edit("Edit3")->text(), QStringLiteral(" 4.96"));
+    QCOMPARE(edit("currentEdit")->text(), QStringLiteral("250"));
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 4.96"));
     current->deleteText(2, 3);
-    QCOMPARE(edit("Edit3")->text(), QStringLiteral("136.00"));
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("136.00"));
     current->insertText(2, QStringLiteral("0"));
-    QCOMPARE(edit("Edit3")->text(), QStringLiteral(" 4.96"));
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 4.96"));
 
-    auto *field = static_cast<TEdit *>(edit("Edit2"));
-    QSignalSpy refusals(field, &TEdit::editRefused);
-    current->insertText(0, QString(TEdit::MaxTextLength, u'0'));
-    QCOMPARE(edit("Edit2")->text(), QStringLiteral("250"));
+    auto *field = static_cast<NumberEdit *>(edit("currentEdit"));
+    QSignalSpy refusals(field, &NumberEdit::editRefused);
+    current->insertText(0, QString(NumberEdit::MaxTextLength, u'0'));
+    QCOMPARE(edit("currentEdit")->text(), QStringLiteral("250"));
     QCOMPARE(refusals.size(), 1);
 
-    QCOMPARE(QAccessible::queryAccessibleInterface(edit("Edit3"))->editableTextInterface(), nullptr);
-    QCOMPARE(edit("Edit3")->text(), QStringLiteral(" 4.96"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit("chargeTimeEdit"))->editableTextInterface(), nullptr);
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 4.96"));
 }
 
 // A screen reader hears the new charge time once the typing pauses: one
 // notification for "2500" typed, none before the pause, and nothing drawn.
+// The keys come with the event loop run between them, as typed keys do; the
+// pause is made long for the test (the program's is half a second), so that
+// even a busy machine types the four keys inside it.
 void TestAccessibility::resultIsToldOnceTypingPauses()
 {
+    auto *announcement = m_form->findChild<Announcement *>();
+    QVERIFY(announcement != nullptr);
+    QCOMPARE(announcement->delay(), Announcement::DefaultDelay);
+    announcement->setDelay(3000);
     const NotificationRecorder notifications(*m_form);
-    QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
-    QElapsedTimer typing;
-    typing.start();
-    QTest::keyClicks(edit("Edit1"), QStringLiteral("2500"));
-    QCOMPARE(edit("Edit3")->text(), QStringLiteral("62.50"));
-    // Only if the machine was too busy to type four keys inside the delay can
-    // a notification have come already.
-    if (typing.elapsed() < TAnnouncement::Delay)
+    QTest::mouseClick(edit("capacityEdit"), Qt::LeftButton);
+    for (const QChar digit : QStringLiteral("2500")) {
+        QTest::keyClick(edit("capacityEdit"), digit.toLatin1());
+        QCoreApplication::processEvents();
         QCOMPARE(notifications.spoken, QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken, QStringList{QStringLiteral("Время заряда (ч): 62.50")}, 10000);
+    }
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("62.50"));
+    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken, QStringList{QStringLiteral("Время заряда (ч): 62.50")}, 20000);
 
     // An invalid number is told too.
-    QTest::keyClick(edit("Edit1"), Qt::Key_A);
-    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken.size(), 2, 10000);
+    QTest::keyClick(edit("capacityEdit"), Qt::Key_A);
+    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken.size(), 2, 20000);
     QCOMPARE(notifications.spoken.constLast(), QStringLiteral("Время заряда (ч): -"));
 
-    auto *announcement = m_form->findChild<TAnnouncement *>();
-    QVERIFY(announcement != nullptr);
     QCOMPARE(announcement->size(), QSize(0, 0));
     QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
 }
@@ -365,9 +349,9 @@ void TestAccessibility::linkPressReturnsAtOnce_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("dialogTitle");
-    QTest::newRow("About") << "Label4"
+    QTest::newRow("About") << "aboutLink"
                            << "О программе...";
-    QTest::newRow("reference notes") << "Label5"
+    QTest::newRow("reference notes") << "referenceLink"
                                      << "Дополнительная информация";
 }
 
@@ -379,9 +363,9 @@ void TestAccessibility::linkPressReturnsAtOnce()
     QFETCH(QString, label);
     QFETCH(QString, dialogTitle);
 
-    const ProgramDialogs dialogs;
-    auto *link = m_form->findChild<TLabel *>(label);
-    QSignalSpy clicks(link, &TLabel::clicked);
+    const ProgramDialogs dialogs(*m_form);
+    auto *link = m_form->findChild<LinkLabel *>(label);
+    QSignalSpy clicks(link, &LinkLabel::clicked);
     QString shownTitle;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -397,6 +381,22 @@ void TestAccessibility::linkPressReturnsAtOnce()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(shownTitle, dialogTitle, 10000);
+}
+
+// The reference notes are named for what they hold, and they are the
+// dialog's description, which a screen reader reads as the dialog opens.
+void TestAccessibility::referenceNotesAreNamedAndTold()
+{
+    ProgramDialogs dialogs(*m_form);
+    dialogs.reference.ensurePolished();
+    auto *notes = dialogs.reference.findChild<QTextEdit *>(QStringLiteral("referenceText"));
+    QAccessibleInterface *notesAccessible = QAccessible::queryAccessibleInterface(notes);
+    QCOMPARE(notesAccessible->text(QAccessible::Name), QStringLiteral("Справка о заряде аккумуляторов"));
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&dialogs.reference);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Дополнительная информация"));
+    QCOMPARE(dialog->text(QAccessible::Description), notes->toPlainText());
+    QVERIFY(notes->toPlainText().size() > 1000);
 }
 
 TOLVIK_TEST_MAIN(TestAccessibility)

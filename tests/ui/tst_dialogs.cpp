@@ -3,22 +3,24 @@
 
 // The About and reference dialogs, shown modally and driven by real events.
 
+#include "app/program_info.h"
 #include "support/test_main.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_dialog.h"
+#include "ui/main_window.h"
 #include "ui/program_icon.h"
+#include "ui/reference_dialog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <functional>
@@ -44,7 +46,7 @@ bool execClosedBy(QDialog &dialog, const std::function<void()> &actions)
         QCoreApplication::processEvents();
         closedByActions = !dialog.isVisible();
         if (!closedByActions)
-            dialog.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+            dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     });
     dialog.exec();
     return closedByActions;
@@ -55,10 +57,10 @@ bool execClosedBy(QDialog &dialog, const std::function<void()> &actions)
 std::unique_ptr<QDialog> makeDialog(const QString &name)
 {
     std::unique_ptr<QDialog> dialog;
-    if (name == QLatin1String("TForm2"))
-        dialog = std::make_unique<TForm2>();
+    if (name == QLatin1String("AboutDialog"))
+        dialog = std::make_unique<AboutDialog>();
     else
-        dialog = std::make_unique<TForm3>();
+        dialog = std::make_unique<ReferenceDialog>();
     dialog->ensurePolished();
     return dialog;
 }
@@ -101,9 +103,9 @@ void TestDialogs::window_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("About") << "TForm2"
+    QTest::newRow("About") << "AboutDialog"
                            << "О программе..." << QRect(556, 417, 261, 157);
-    QTest::newRow("reference") << "TForm3"
+    QTest::newRow("reference") << "ReferenceDialog"
                                << "Дополнительная информация" << QRect(318, 241, 425, 332);
 }
 
@@ -128,7 +130,7 @@ void TestDialogs::window()
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
     QVERIFY(dialog->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey()); // no icon of its own
 
-    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okButton"));
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(!ok->autoDefault());
     QVERIFY(!ok->isDefault());
@@ -140,18 +142,18 @@ void TestDialogs::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("About Image1") << "TForm2"
-                                  << "Image1" << QRect(16, 16, 32, 32);
-    QTest::newRow("About Memo1") << "TForm2"
-                                 << "Memo1" << QRect(72, 16, 145, 81);
-    QTest::newRow("About Label1") << "TForm2"
-                                  << "Label1" << QRect(72, 104, 176, 13);
-    QTest::newRow("About Button1") << "TForm2"
-                                   << "Button1" << QRect(184, 128, 75, 25);
-    QTest::newRow("reference RichEdit1") << "TForm3"
-                                         << "RichEdit1" << QRect(0, 0, 425, 281);
-    QTest::newRow("reference Button1") << "TForm3"
-                                       << "Button1" << QRect(176, 296, 75, 25);
+    QTest::newRow("About iconImage") << "AboutDialog"
+                                     << "iconImage" << QRect(16, 16, 32, 32);
+    QTest::newRow("About aboutText") << "AboutDialog"
+                                     << "aboutText" << QRect(72, 16, 145, 81);
+    QTest::newRow("About addressLink") << "AboutDialog"
+                                       << "addressLink" << QRect(72, 104, 176, 13);
+    QTest::newRow("About okButton") << "AboutDialog"
+                                    << "okButton" << QRect(184, 128, 75, 25);
+    QTest::newRow("reference referenceText") << "ReferenceDialog"
+                                             << "referenceText" << QRect(0, 0, 425, 281);
+    QTest::newRow("reference okButton") << "ReferenceDialog"
+                                        << "okButton" << QRect(176, 296, 75, 25);
 }
 
 void TestDialogs::layout()
@@ -169,12 +171,12 @@ void TestDialogs::layout()
 
 void TestDialogs::aboutContent()
 {
-    TForm2 about;
+    AboutDialog about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
     // The image is the program's icon, the main window's, from the same drawing.
-    const auto *image = about.findChild<QLabel *>(QStringLiteral("Image1"));
+    const auto *image = about.findChild<QLabel *>(QStringLiteral("iconImage"));
     QCOMPARE(image->pixmap().size(), QSize(32, 32));
     QCOMPARE(image->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
     // At scale 2 the image has a drawing of its own at 64 px, not the 32 px
@@ -183,9 +185,9 @@ void TestDialogs::aboutContent()
     QCOMPARE(atScale2.size(), QSize(64, 64));
     QVERIFY(atScale2 !=
             programIcon().pixmap(32, 32).toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    QCOMPARE(image->pixmap().toImage(), TForm1().windowIcon().pixmap(32, 32).toImage());
+    QCOMPARE(image->pixmap().toImage(), MainWindow().windowIcon().pixmap(32, 32).toImage());
 
-    auto *memo = about.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *memo = about.findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
     const QStringList memoLines = lines(memo->toPlainText());
     QCOMPARE(memoLines.size(), 6);
     QCOMPARE(memoLines[0], QStringLiteral("Программа для расчёта "));
@@ -208,10 +210,11 @@ void TestDialogs::aboutContent()
     QVERIFY(memo->cursorRect(end).bottom() < memo->viewport()->height());
     QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
 
-    const auto *address = about.findChild<QLabel *>(QStringLiteral("Label1"));
-    QVERIFY(QRegularExpression(QStringLiteral("^http://[a-z0-9.-]+\\.example\\.org/doc/tolvik/$"))
-                .match(address->text())
-                .hasMatch());
+    // The program's page, by the form's plain http.
+    const auto *address = about.findChild<QLabel *>(QStringLiteral("addressLink"));
+    QUrl page(program::homepage());
+    page.setScheme(QStringLiteral("http"));
+    QCOMPARE(address->text(), page.toString());
     QVERIFY(address->fontMetrics().horizontalAdvance(address->text()) <= address->width());
     QVERIFY(address->font().underline());
     QCOMPARE(address->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));
@@ -222,13 +225,13 @@ void TestDialogs::aboutContent()
 // the clipboard.
 void TestDialogs::aboutAddressClick()
 {
-    TForm2 about;
+    AboutDialog about;
     about.ensurePolished();
     QGuiApplication::clipboard()->clear();
-    auto *address = about.findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *address = about.findChild<QLabel *>(QStringLiteral("addressLink"));
     const bool closed = execClosedBy(about, [&] {
         QTest::mouseClick(address, Qt::LeftButton);
-        QCOMPARE(about.focusWidget(), about.findChild<QWidget *>(QStringLiteral("Button1")));
+        QCOMPARE(about.focusWidget(), about.findChild<QWidget *>(QStringLiteral("okButton")));
     });
     QVERIFY(!closed);
     QCOMPARE(QGuiApplication::clipboard()->text(), address->text());
@@ -267,17 +270,17 @@ void TestDialogs::referenceTextShape()
     QVERIFY(textLines[0].startsWith(indent));
     QCOMPARE(paragraphs, 2);
 
-    TForm3 reference;
+    ReferenceDialog reference;
     reference.ensurePolished();
-    QCOMPARE(reference.findChild<QTextEdit *>(QStringLiteral("RichEdit1"))->toPlainText(), text.chopped(1));
+    QCOMPARE(reference.findChild<QTextEdit *>(QStringLiteral("referenceText"))->toPlainText(), text.chopped(1));
 }
 
 void TestDialogs::referenceTextFitsWithoutScrolling()
 {
-    TForm3 reference;
+    ReferenceDialog reference;
     reference.show();
     QVERIFY(QTest::qWaitForWindowExposed(&reference));
-    auto *rich = reference.findChild<QTextEdit *>(QStringLiteral("RichEdit1"));
+    auto *rich = reference.findChild<QTextEdit *>(QStringLiteral("referenceText"));
     QVERIFY(rich->isReadOnly());
     QCOMPARE(rich->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(rich->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -292,10 +295,10 @@ void TestDialogs::referenceTextFitsWithoutScrolling()
 
 void TestDialogs::referenceTextCanBeCopied()
 {
-    TForm3 reference;
+    ReferenceDialog reference;
     reference.ensurePolished();
     QGuiApplication::clipboard()->clear();
-    auto *rich = reference.findChild<QTextEdit *>(QStringLiteral("RichEdit1"));
+    auto *rich = reference.findChild<QTextEdit *>(QStringLiteral("referenceText"));
     const bool closed = execClosedBy(reference, [&] {
         QTest::mouseClick(rich, Qt::LeftButton, {}, QPoint(40, 10));
         QCOMPARE(reference.focusWidget(), rich);
@@ -313,7 +316,7 @@ void TestDialogs::closing_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("how");
 
-    for (const char *form : {"TForm2", "TForm3"}) {
+    for (const char *form : {"AboutDialog", "ReferenceDialog"}) {
         for (const char *how : {"click OK", "Enter on OK", "keypad Enter on OK", "Space on OK", "close box"})
             QTest::addRow("%s, %s", form, how) << form << how;
     }
@@ -325,7 +328,7 @@ void TestDialogs::closing()
     QFETCH(QString, how);
 
     const auto dialog = makeDialog(form);
-    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okButton"));
     const bool closed = execClosedBy(*dialog, [&] {
         QCOMPARE(dialog->focusWidget(), ok); // the first opening focuses OK
         if (how == QLatin1String("click OK"))
@@ -350,22 +353,22 @@ void TestDialogs::keysThatDoNotClose_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("key");
 
-    QTest::newRow("About, Escape on OK") << "TForm2"
-                                         << "Button1" << int(Qt::Key_Escape);
-    QTest::newRow("About, Escape in the memo") << "TForm2"
-                                               << "Memo1" << int(Qt::Key_Escape);
-    QTest::newRow("About, Enter in the memo") << "TForm2"
-                                              << "Memo1" << int(Qt::Key_Return);
-    QTest::newRow("About, keypad Enter in the memo") << "TForm2"
-                                                     << "Memo1" << int(Qt::Key_Enter);
-    QTest::newRow("reference, Escape on OK") << "TForm3"
-                                             << "Button1" << int(Qt::Key_Escape);
-    QTest::newRow("reference, Escape in the text") << "TForm3"
-                                                   << "RichEdit1" << int(Qt::Key_Escape);
-    QTest::newRow("reference, Enter in the text") << "TForm3"
-                                                  << "RichEdit1" << int(Qt::Key_Return);
-    QTest::newRow("reference, keypad Enter in the text") << "TForm3"
-                                                         << "RichEdit1" << int(Qt::Key_Enter);
+    QTest::newRow("About, Escape on OK") << "AboutDialog"
+                                         << "okButton" << int(Qt::Key_Escape);
+    QTest::newRow("About, Escape in the memo") << "AboutDialog"
+                                               << "aboutText" << int(Qt::Key_Escape);
+    QTest::newRow("About, Enter in the memo") << "AboutDialog"
+                                              << "aboutText" << int(Qt::Key_Return);
+    QTest::newRow("About, keypad Enter in the memo") << "AboutDialog"
+                                                     << "aboutText" << int(Qt::Key_Enter);
+    QTest::newRow("reference, Escape on OK") << "ReferenceDialog"
+                                             << "okButton" << int(Qt::Key_Escape);
+    QTest::newRow("reference, Escape in the text") << "ReferenceDialog"
+                                                   << "referenceText" << int(Qt::Key_Escape);
+    QTest::newRow("reference, Enter in the text") << "ReferenceDialog"
+                                                  << "referenceText" << int(Qt::Key_Return);
+    QTest::newRow("reference, keypad Enter in the text") << "ReferenceDialog"
+                                                         << "referenceText" << int(Qt::Key_Enter);
 }
 
 void TestDialogs::keysThatDoNotClose()
@@ -378,7 +381,7 @@ void TestDialogs::keysThatDoNotClose()
     auto *widget = dialog->findChild<QWidget *>(target);
     const QString textBefore = widget->property("plainText").toString();
     const bool closed = execClosedBy(*dialog, [&] {
-        if (target != QLatin1String("Button1"))
+        if (target != QLatin1String("okButton"))
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab); // OK -> the text
         QCOMPARE(dialog->focusWidget(), widget);
         QTest::keyClick(widget, Qt::Key(key));
@@ -393,10 +396,10 @@ void TestDialogs::focusMemory_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("text");
-    QTest::newRow("About") << "TForm2"
-                           << "Memo1";
-    QTest::newRow("reference") << "TForm3"
-                               << "RichEdit1";
+    QTest::newRow("About") << "AboutDialog"
+                           << "aboutText";
+    QTest::newRow("reference") << "ReferenceDialog"
+                               << "referenceText";
 }
 
 void TestDialogs::focusMemory()
@@ -405,7 +408,7 @@ void TestDialogs::focusMemory()
     QFETCH(QString, text);
 
     const auto dialog = makeDialog(form);
-    QWidget *ok = dialog->findChild<QWidget *>(QStringLiteral("Button1"));
+    QWidget *ok = dialog->findChild<QWidget *>(QStringLiteral("okButton"));
     QWidget *textControl = dialog->findChild<QWidget *>(text);
     QWidget *focusAtOpening = nullptr;
 
@@ -445,7 +448,7 @@ void TestDialogs::focusFrameAtFirstOpening()
     QFETCH(QString, text);
 
     const auto dialog = makeDialog(form);
-    QWidget *ok = dialog->findChild<QWidget *>(QStringLiteral("Button1"));
+    QWidget *ok = dialog->findChild<QWidget *>(QStringLiteral("okButton"));
     QWidget *textControl = dialog->findChild<QWidget *>(text);
     QImage focused;
     QImage unfocused;
@@ -471,10 +474,10 @@ void TestDialogs::focusFrameAtFirstOpening()
 // than along the bottom and right.
 void TestDialogs::referenceTextHasSunkenBorder()
 {
-    const auto dialog = makeDialog(QStringLiteral("TForm3"));
+    const auto dialog = makeDialog(QStringLiteral("ReferenceDialog"));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    auto *rich = dialog->findChild<QWidget *>(QStringLiteral("RichEdit1"));
+    auto *rich = dialog->findChild<QWidget *>(QStringLiteral("referenceText"));
     const QImage image = rich->grab().toImage();
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;

@@ -14,7 +14,7 @@
 
 #include "calc/charge_time.h"
 #include "support/test_main.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -71,12 +71,12 @@ void TestSoak::hundredThousandKeystrokes()
     if (residentBytes() < 0)
         QSKIP("no reading of the resident memory on this platform");
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *capacity = form.findChild<QLineEdit *>(QStringLiteral("Edit1"));
-    auto *current = form.findChild<QLineEdit *>(QStringLiteral("Edit2"));
-    auto *result = form.findChild<QLineEdit *>(QStringLiteral("Edit3"));
+    auto *capacity = form.findChild<QLineEdit *>(QStringLiteral("capacityEdit"));
+    auto *current = form.findChild<QLineEdit *>(QStringLiteral("currentEdit"));
+    auto *result = form.findChild<QLineEdit *>(QStringLiteral("chargeTimeEdit"));
 
     // Answers every message box as soon as it shows.
     int boxes = 0;
@@ -209,11 +209,11 @@ void TestSoak::messageBoxes()
     if (residentBytes() < 0)
         QSKIP("no reading of the resident memory on this platform");
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *capacity = form.findChild<QLineEdit *>(QStringLiteral("Edit1"));
-    auto *current = form.findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    auto *capacity = form.findChild<QLineEdit *>(QStringLiteral("capacityEdit"));
+    auto *current = form.findChild<QLineEdit *>(QStringLiteral("currentEdit"));
     const BoxAnswerer answerer;
     QTest::mouseClick(current, Qt::LeftButton);
     QTest::keyClick(current, Qt::Key_0);

@@ -25,7 +25,7 @@ set_tests_properties(tst_number_text tst_charge_time PROPERTIES LABELS "calc;win
 set_tests_properties(tst_application tst_main_window tst_dialogs tst_accessibility PROPERTIES LABELS "gui;windows")
 
 # The real program, driven with xdotool as a user would.
-add_test(NAME tst_program_windows COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_program.sh $<TARGET_FILE:tolvik> ${PROJECT_VERSION})
+add_test(NAME tst_program_windows COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_program.sh $<TARGET_FILE:tolvik>)
 set_tests_properties(tst_program_windows PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;windows")
 
 # The installer, made by cpack, installed and uninstalled silently.

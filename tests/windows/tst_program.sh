@@ -7,13 +7,12 @@
 # typing and results, the failure box, both dialogs, the keyboard, the
 # command line, and a minimised start. With TOLVIK_SCREENSHOTS set, a
 # screenshot of each window goes there. Run inside x_session.sh, with
-# WINEPREFIX set. usage: tst_program.sh PATH/TO/tolvik.exe VERSION
+# WINEPREFIX set. usage: tst_program.sh PATH/TO/tolvik.exe
 set -uo pipefail
 
 program=$1
-version=$2
 here=$(cd "$(dirname "$0")" && pwd)
-form=$here/../../ui/Unit1.ui
+form=$here/../../ui/main_window.ui
 # shellcheck source=../e2e/checks.sh
 . "$here/../e2e/checks.sh"
 # The Windows program must not be told of the Linux platform plugins.
@@ -31,7 +30,7 @@ shoot() { # shoot WINDOW NAME: with TOLVIK_SCREENSHOTS, once drawn
 start() { # start [WINE START OPTIONS]: starts the program; sets pid and main
     wine "$@" "$program" &
     pid=$!
-    main=$(wait_window "Квармель") || {
+    main=$(wait_window "$TOLVIK_TITLE") || {
         echo "FAIL!  : the main window did not appear"
         exit 1
     }
@@ -41,15 +40,15 @@ other_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep 
 # --- The window, typing, results ------------------------------------------
 start
 wait_for is_active "$main"
-check "caption" "Квармель" "$(window_name "$main")"
-read -r _ _ width height < <("$here/../e2e/form_geometry.py" "$form" TForm1)
+check "caption" "$TOLVIK_TITLE" "$(window_name "$main")"
+read -r _ _ width height < <("$here/../e2e/form_geometry.py" "$form" MainWindow)
 check "client area of the form's size" "${width}x$height" "$(client_size "$main")"
 shoot "$main" main-window
 check "result field at start" "16" "$(result_text "$main")"
 
 # The keyboard alone: Exit has the focus; Tab enters the capacity with all of
 # it selected, then the current.
-click_on "$main" Edit1 # the focus now on the capacity; back to Exit by Shift+Tab
+click_on "$main" capacityEdit # the focus now on the capacity; back to Exit by Shift+Tab
 xdotool key shift+Tab
 xdotool key Tab
 xdotool type --delay 100 2500
@@ -57,22 +56,22 @@ xdotool key Tab
 xdotool type --delay 100 250
 check "2500 mA*h charged at 250 mA" "16.00" "$(result_text "$main")"
 
-click_on "$main" Edit2
+click_on "$main" currentEdit
 xdotool type --delay 100 abc
 check "an invalid current" "-" "$(result_text "$main")"
-click_on "$main" Edit2
+click_on "$main" currentEdit
 xdotool type --delay 100 250
 check "the current typed again" "16.00" "$(result_text "$main")"
 
 # --- A zero current: the failure box --------------------------------------
-click_on "$main" Edit2
+click_on "$main" currentEdit
 xdotool type "0"
-if box=$(wait_for other_window "Квармель"); then
-    check "the failure box's caption" "Квармель" "$(window_name "$box")"
+if box=$(wait_for other_window "$TOLVIK_TITLE"); then
+    check "the failure box's caption" "$TOLVIK_TITLE" "$(window_name "$box")"
     shoot "$box" failure-box
     xdotool key Return
-    wait_for eval "! other_window 'Квармель' >/dev/null"
-    check "the failure box closed by Enter on its OK" yes "$(other_window "Квармель" >/dev/null && echo no || echo yes)"
+    wait_for eval "! other_window '$TOLVIK_TITLE' >/dev/null"
+    check "the failure box closed by Enter on its OK" yes "$(other_window "$TOLVIK_TITLE" >/dev/null && echo no || echo yes)"
 else
     check "a failure box for a zero current" yes no
 fi
@@ -80,7 +79,7 @@ check "the program runs on after the failure" yes "$(kill -0 "$pid" 2>/dev/null 
 check "the result kept after the failure" "16.00" "$(result_text "$main")"
 
 # --- The dialogs: from their links, Escape ignored, closed by OK ----------
-for dialog in "Label4:О программе...:about-dialog" "Label5:Дополнительная информация:reference-dialog"; do
+for dialog in "aboutLink:О программе...:about-dialog" "referenceLink:Дополнительная информация:reference-dialog"; do
     IFS=: read -r link caption shot <<<"$dialog"
     click_on "$main" "$link"
     if id=$(wait_window "$caption"); then
@@ -108,14 +107,14 @@ fi
 
 # The tab order goes round to Exit, where Enter ends the program.
 wait_for is_active "$main"
-click_on "$main" Edit2
+click_on "$main" currentEdit
 xdotool key Tab Return
 wait_exit stop_wine
 check "Tab from the current to Exit, Enter: exit code" 0 "$code"
 
 # --- A start the shortcut asks to be minimised ----------------------------
 wine start /min /unix "$program" &
-main=$(wait_for eval "xdotool search --name '^Квармель\$' | head -1 | grep .")
+main=$(wait_for eval "xdotool search --name '^$TOLVIK_TITLE\$' | head -1 | grep .")
 is_minimised() { xprop -id "$main" WM_STATE | grep -q 'Iconic'; }
 check "start /min: the window minimised" yes "$(wait_for is_minimised && echo yes || echo no)"
 wineserver -k 2>/dev/null
@@ -125,11 +124,11 @@ out=$(mktemp)
 err=$(mktemp)
 wine "$program" --version >"$out" 2>"$err"
 check "--version: exit code" 0 "$?"
-check "--version: the version" "tolvik $version" "$(head -1 "$out" | tr -d '\r')"
+check "--version: the version" "$TOLVIK_NAME $TOLVIK_VERSION" "$(head -1 "$out" | tr -d '\r')"
 check "--version: the licence" yes "$(grep -q 'Лицензия GPL-3.0-or-later' "$out" && echo yes || echo no)"
 wine "$program" --help >"$out" 2>"$err"
 check "--help: exit code" 0 "$?"
-check "--help: in Russian" yes "$(grep -q 'Использование: tolvik' "$out" && echo yes || echo no)"
+check "--help: in Russian" yes "$(grep -q "Использование: $TOLVIK_NAME" "$out" && echo yes || echo no)"
 wine "$program" --frobnicate >"$out" 2>"$err"
 check "an unknown option: exit code" 2 "$?"
 check "an unknown option: named on standard error" yes "$(grep -qF '«--frobnicate»' "$err" && echo yes || echo no)"

@@ -5,31 +5,25 @@
 
 // The dialog of reference notes on charging nickel batteries.
 
-#include "ui/controls.h"
+#include "ui/form_dialog.h"
 
 #include <memory>
 
 namespace Ui {
-class TForm3;
+class ReferenceDialog;
 }
 
-class TForm3 : public TDialog
+class ReferenceDialog : public FormDialog
 {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget *parent = nullptr);
-    ~TForm3() override;
+    explicit ReferenceDialog(QWidget *parent = nullptr);
+    ~ReferenceDialog() override;
 
 protected:
     void buildForm() override;
 
 private:
-    std::unique_ptr<Ui::TForm3> ui;
-
-    void bindEvents();
-
-    void Button1Click();
+    std::unique_ptr<Ui::ReferenceDialog> ui;
 };
-
-extern TForm3 *Form3;

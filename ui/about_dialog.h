@@ -5,32 +5,27 @@
 
 // The About dialog: what the program is for, and the address of its page.
 
-#include "ui/controls.h"
+#include "ui/form_dialog.h"
 
 #include <memory>
 
 namespace Ui {
-class TForm2;
+class AboutDialog;
 }
 
-class TForm2 : public TDialog
+class AboutDialog : public FormDialog
 {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
+    explicit AboutDialog(QWidget *parent = nullptr);
+    ~AboutDialog() override;
 
 protected:
     void buildForm() override;
 
 private:
-    std::unique_ptr<Ui::TForm2> ui;
+    void copyAddress();
 
-    void bindEvents();
-
-    void Button1Click();
-    void Label1Click();
+    std::unique_ptr<Ui::AboutDialog> ui;
 };
-
-extern TForm2 *Form2;

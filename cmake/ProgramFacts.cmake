@@ -1,0 +1,21 @@
+# SPDX-FileCopyrightText: 2026 Tolvik team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Reads res/program.facts, the one place of the program's name, version,
+# title, ids, authors and addresses, into variables of the same names.
+# Included before project(), which takes its version from there.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../res/program.facts facts REGEX "^TOLVIK_[A-Z_]+=" ENCODING UTF-8)
+foreach(fact IN LISTS facts)
+    string(REGEX MATCH "^(TOLVIK_[A-Z_]+)=(.*)$" _ "${fact}")
+    set(name "${CMAKE_MATCH_1}")
+    set(value "${CMAKE_MATCH_2}")
+    if(value MATCHES "^'(.*)'$")
+        set(value "${CMAKE_MATCH_1}")
+    endif()
+    set(${name} "${value}")
+endforeach()
+foreach(fact NAME VERSION RELEASE_DATE TITLE DESCRIPTION APP_ID AUTHORS COPYRIGHT CONTACT HOMEPAGE SOURCE_URL BUGS_URL)
+    if(NOT DEFINED TOLVIK_${fact})
+        message(FATAL_ERROR "res/program.facts: TOLVIK_${fact} is missing")
+    endif()
+endforeach()

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/form_setup.h"
+
+#include "app/screen_fit.h"
+
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+
+void nameBuddiesAfterLabels(QWidget &form)
+{
+    const QList<QLabel *> labels = form.findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (QWidget *buddy = label->buddy(); buddy != nullptr && buddy->accessibleName().isEmpty())
+            buddy->setAccessibleName(label->text());
+    }
+}
+
+void setFormBorder(QWidget &form, FormBorder border)
+{
+    Qt::WindowFlags flags =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border == FormBorder::Single)
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+    else
+        flags |= Qt::Dialog;
+    form.setWindowFlags(flags);
+    form.setFixedSize(form.size());
+}
+
+void placeForm(QWidget &form)
+{
+    const QPoint designed(form.property("Left").toInt(), form.property("Top").toInt());
+    form.move(fittedPosition(form, designed));
+    keepOnScreen(form);
+}
+
+void showFocusFrame(QWidget &form)
+{
+    form.setAttribute(Qt::WA_KeyboardFocusChange);
+}

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The steps that finish a form once its definition is set up, before it is
+// first shown, and one for each showing.
+
+class QWidget;
+
+enum class FormBorder {
+    Single, // fixed size; system menu, minimise and close boxes
+    Dialog, // fixed size; system menu and close box
+};
+
+// A control that is a label's buddy gets the label's text as its accessible
+// name, wherever the two sit in the form.
+void nameBuddiesAfterLabels(QWidget &form);
+
+// Gives a top-level form its border's title-bar buttons and fixes its size to
+// the size of its form definition.
+void setFormBorder(QWidget &form, FormBorder border);
+
+// Moves a top-level form to the screen position of its dynamic properties
+// "Left" and "Top" (where the window system lets a program place its
+// windows), or the nearest position where the whole form, frame and all, fits
+// the screen; and keeps it on the screen at every showing (app/screen_fit.h).
+void placeForm(QWidget &form);
+
+// Draws the focus frame of the focused control from the moment a form is
+// shown, as classic desktop forms do; Qt otherwise waits for the first
+// keyboard focus change. Call from the form's showEvent: showing a window
+// clears the setting.
+void showFocusFrame(QWidget &form);

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLineEdit>
+
+// A single-line field for a number. Its text is bounded at MaxTextLength
+// characters: an edit that would make it longer (a paste, a drop, typing at
+// the limit) is refused whole, with one beep, since a cut-off number would be
+// a wrong one. A pasted or dropped text with a line break keeps only its first
+// line. With selectAllOnClick, every left click in it selects all of its text,
+// also when it has the focus already, so that typing replaces the number.
+class NumberEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool selectAllOnClick READ selectsAllOnClick WRITE setSelectAllOnClick)
+
+public:
+    // Far beyond any number a person means, leading blanks included, and
+    // short enough that a keystroke in a full field takes under 50 ms and the
+    // focused field next to no processor time (bench/keystroke_bench).
+    static constexpr int MaxTextLength = 65536;
+
+    explicit NumberEdit(QWidget *parent = nullptr);
+
+    bool selectsAllOnClick() const { return m_selectAllOnClick; }
+    void setSelectAllOnClick(bool selectAll) { m_selectAllOnClick = selectAll; }
+
+    // Where the character at `offset` is drawn, in the edit's coordinates;
+    // null past the end of the text.
+    QRect characterRect(int offset) const;
+
+Q_SIGNALS:
+    // An edit was refused (and the beep sounded).
+    void editRefused();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_selectAllOnClick = false;
+};

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/text_views.h"
+
+namespace {
+
+constexpr qreal ClassicTextMargin = 1;
+
+} // namespace
+
+PlainTextView::PlainTextView(QWidget *parent) : QPlainTextEdit(parent)
+{
+    document()->setDocumentMargin(ClassicTextMargin);
+}
+
+void PlainTextView::setFlat(bool flat)
+{
+    m_flat = flat;
+    setFrameShape(flat ? QFrame::NoFrame : QFrame::StyledPanel);
+    viewport()->setBackgroundRole(flat ? QPalette::Button : QPalette::Base);
+}
+
+RichTextView::RichTextView(QWidget *parent) : QTextEdit(parent)
+{
+    document()->setDocumentMargin(ClassicTextMargin);
+}
