@@ -3,31 +3,47 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Set-up for a Debian 12 machine: installs the packages that are missing,
-# builds, then starts the program (`./setup.sh run`) or runs every test
-# (`./setup.sh test`), the Windows build under Wine included. Safe to run
-# again: it installs and rebuilds only what is missing or changed; Qt for
-# Windows is built once per machine (tools/windows-qt.sh).
+# builds, then starts the program (`./setup.sh run`), runs every test
+# (`./setup.sh test`), the Windows build under Wine included, or makes the
+# Windows files alone, tolvik.exe, its installer and its zip, each with its
+# SHA-256 checksum (`./setup.sh windows`). Safe to run again: it installs and
+# rebuilds only what is missing or changed; Qt for Windows is built once per
+# machine (tools/windows-qt.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-}
 case "$mode" in
-run | test) ;;
+run | test | windows) ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac
 
-# What building and running need; then what the tests and the tools need.
+# What building needs; then what running, the Windows build, and the tests
+# and the tools need.
 packages=(
     cmake ninja-build g++                       # build tools
-    qt6-base-dev qt6-qpa-plugins                # Qt 6 Widgets and QtTest, X11 platform plugin
+    qt6-base-dev                                # Qt 6 Widgets and QtTest (and moc, uic, rcc for every build)
     qt6-svg-dev                                 # QtSvg: renders the vector icon at build time
-    qt6-wayland                                 # Qt's Wayland platform plugin
     qt6-translations-l10n                       # Qt's own texts in Russian
     libboost-dev                                # Boost.Multiprecision (header-only)
 )
+if [ "$mode" != windows ]; then
+    packages+=(
+        qt6-qpa-plugins                             # Qt's X11 platform plugin
+        qt6-wayland                                 # Qt's Wayland platform plugin
+    )
+fi
+if [ "$mode" != run ]; then
+    packages+=(
+        g++-mingw-w64-x86-64-posix                  # the Windows build: MinGW-w64's compiler and windres
+        dpkg-dev xz-utils perl python3              # ... Qt's source from Debian's archive, patched, unpacked and built
+        nsis                                        # ... its installer
+        git                                         # ... the last commit's time, the packages' file times
+    )
+fi
 if [ "$mode" = test ]; then
     packages+=(
         libbenchmark-dev                            # Google Benchmark for bench/
@@ -43,10 +59,8 @@ if [ "$mode" = test ]; then
         python3 imagemagick                         # reading forms and screenshots in the end-to-end tests
         python3-xlib                                # map events (bench/run.sh) and bells (count_bells.py)
         dbus at-spi2-core python3-pyatspi           # the program over AT-SPI, as a screen reader sees it
-        g++-mingw-w64-x86-64-posix                  # the Windows build: MinGW-w64's compiler and windres
-        dpkg-dev xz-utils perl                      # ... Qt's source from Debian's archive, unpacked and built
-        nsis unzip                                  # ... its installer, and its zip checked
-        wine wine64                                 # ... its tests, on Windows' API
+        unzip                                       # the Windows zip, checked
+        wine wine64                                 # the Windows build's tests, on Windows' API
     )
 fi
 
@@ -60,6 +74,19 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Qt for Windows, built once per machine (a cache under ~/.cache/tolvik).
+qt_for_windows() { TOLVIK_WINDOWS_QT=$(tools/windows-qt.sh) && export TOLVIK_WINDOWS_QT; }
+
+if [ "$mode" = windows ]; then
+    qt_for_windows
+    cmake --preset windows -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >/dev/null
+    cmake --build --preset windows
+    cpack --preset windows >/dev/null
+    echo "The Windows files, each with its SHA-256 checksum beside it (.sha256):"
+    ls -1 "$PWD"/build-windows/release/*.exe "$PWD"/build-windows/release/*.zip
+    exit 0
 fi
 
 # A warm fontconfig cache: a cold one costs the first start a third of a second.
@@ -90,9 +117,8 @@ test)
     stage "multi-config build" cmake --build --preset multi-config
     # The program for Windows against a static Qt built once per machine, and
     # its tests under Wine.
-    qt_for_windows() { TOLVIK_WINDOWS_QT=$(tools/windows-qt.sh) && export TOLVIK_WINDOWS_QT; }
     stage "Qt for Windows" qt_for_windows
-    cmake --preset windows >/dev/null
+    cmake --preset windows -DBUILD_TESTING=ON -DTOLVIK_BENCH=ON >/dev/null
     stage "Windows build" cmake --build --preset windows
     stage "Windows tests under Wine" ctest --preset windows
     # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -13,13 +13,9 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/debian/strip-sections.cmak
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Reproducible: the same package from the same commit, wherever and whenever
 # it is built. Folders get the same modes whatever the umask, and the archive's
-# times are the last commit's where SOURCE_DATE_EPOCH is not set
-# (res/debian/source-date.cmake, read by cpack).
+# times are SOURCE_DATE_EPOCH's (the top-level CMakeLists.txt).
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    OUTPUT_VARIABLE CPACK_TOLVIK_COMMIT_TIME OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/res/debian/source-date.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/debian/normalize-archive.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tolvik (${TOLVIK_TITLE}) tells how long a rechargeable nickel battery (NiCd or

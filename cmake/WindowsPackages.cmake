@@ -2,12 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program for Windows as its users expect it, with cpack in the build
-# folder: an installer (NSIS: Program Files, a Start-menu shortcut named with the title,
-# an entry in the installed programs, an uninstaller) and a portable zip.
-# Both carry the one tolvik.exe, the licence texts and a note on where the
-# source is, as the LGPL asks of a program that links Qt statically.
+# folder: an installer (NSIS: Program Files, a Start-menu shortcut named with
+# the title, an entry in the installed programs, an uninstaller) and a
+# portable zip. Both carry the one tolvik.exe, the licence texts and a note on
+# where the source is, as the LGPL asks of a program that links Qt statically.
 
 set(CPACK_GENERATOR NSIS ZIP)
+# Released in build-windows/release, each file with its SHA-256 checksum
+# beside it (NAME.sha256), the stripped program too.
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/release)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+# Reproducible: the files the installer and the zip store take
+# SOURCE_DATE_EPOCH's time (res/windows/file-times.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/windows/file-times.cmake)
 set(CPACK_PACKAGE_NAME tolvik)
 set(CPACK_PACKAGE_VENDOR "${TOLVIK_AUTHORS}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -58,3 +65,14 @@ configure_file(${PROJECT_SOURCE_DIR}/res/windows/README.txt.in ${CMAKE_BINARY_DI
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
 include(CPack)
+
+# The program as it is released: stripped, as the packages carry it.
+set(release ${CMAKE_BINARY_DIR}/release)
+add_custom_command(OUTPUT ${release}/tolvik.exe ${release}/tolvik.exe.sha256
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${release}
+    COMMAND ${CMAKE_STRIP} --strip-all -o ${release}/tolvik.exe $<TARGET_FILE:tolvik>
+    COMMAND ${CMAKE_COMMAND} -E sha256sum tolvik.exe > tolvik.exe.sha256
+    WORKING_DIRECTORY ${release}
+    DEPENDS tolvik
+    VERBATIM)
+add_custom_target(release_program ALL DEPENDS ${release}/tolvik.exe ${release}/tolvik.exe.sha256)

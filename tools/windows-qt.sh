@@ -41,29 +41,35 @@ flags=(
     -no-feature-tabletevent # Debian's source lacks Wintab's header
     # Qt Core: nothing of the program matches patterns, looks up MIME types,
     # converts time zones or other calendars than the Gregorian, starts
-    # processes, shares memory, watches files, hashes with SHA-3 fast or
-    # filters and sorts item models.
+    # processes, shares memory, watches files, hashes with SHA-3 fast, keeps
+    # settings, loads libraries or plugins at run time (Qt's plugins are
+    # linked in) or has item models. (Dates as text stay: Qt's CBOR, which
+    # reads the plugins' metadata, takes them unguarded.)
     -no-feature-regularexpression -no-feature-mimetype -no-feature-timezone
     -no-feature-hijricalendar -no-feature-islamiccivilcalendar -no-feature-jalalicalendar
     -no-feature-process -no-feature-sharedmemory -no-feature-systemsemaphore
-    -no-feature-filesystemwatcher -no-feature-sha3-fast -no-feature-itemmodeltester
-    -no-feature-sortfilterproxymodel -no-feature-identityproxymodel -no-feature-transposeproxymodel
-    -no-feature-concatenatetablesproxymodel -no-feature-stringlistmodel
-    # Qt Gui: no PDF, ODF or Markdown is written or read, no picture recorded
-    # or movie played, no image kept at 16 bits a channel or in floating
-    # point, no GIF or ICO read (the icon is compiled in as pixels), no tray
-    # icon, no page opened in a browser (the About address goes to the
-    # clipboard), no item model or undo stack (the fields undo by their own).
+    -no-feature-filesystemwatcher -no-feature-sha3-fast -no-feature-settings -no-feature-library
+    -no-feature-itemmodel -no-feature-itemmodeltester -no-feature-sortfilterproxymodel
+    -no-feature-identityproxymodel -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel
+    -no-feature-stringlistmodel
+    # Qt Gui: no HTML or CSS is read (the texts are plain), no PDF, ODF or
+    # Markdown written or read, no picture recorded or movie played, no image
+    # kept at 16 bits a channel or in floating point, no GIF, ICO, PPM or XBM
+    # read (the icon is compiled in as pixels), no tray icon, no page opened in
+    # a browser (the About address goes to the clipboard), no undo stack (the
+    # fields undo by their own), no session management (nothing to save).
+    -no-feature-texthtmlparser -no-feature-cssparser
     -no-feature-pdf -no-feature-picture -no-feature-movie -no-feature-textodfwriter
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
     -no-feature-raster-64bit -no-feature-raster-fp -no-feature-gif -no-feature-ico
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm
     -no-feature-systemtrayicon -no-feature-desktopservices -no-feature-standarditemmodel
-    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-sessionmanager
     # Qt Widgets: the forms are labels, line edits, push buttons, two text
     # views, a context menu, tooltips and message boxes in the windowsvista
-    # style. No other style, no style sheet, and none of the other widgets,
-    # views and dialogs.
-    -no-feature-style-fusion -no-feature-style-stylesheet
+    # style. No other style, no style sheet, no touch gestures (no text
+    # scrolls), and none of the other widgets, views and dialogs.
+    -no-feature-style-fusion -no-feature-style-stylesheet -no-feature-gestures
     -no-feature-itemviews -no-feature-completer -no-feature-fscompleter -no-feature-filesystemmodel
     -no-feature-datawidgetmapper -no-feature-combobox -no-feature-fontcombobox
     -no-feature-spinbox -no-feature-datetimeedit -no-feature-calendarwidget
@@ -157,7 +163,11 @@ start=$(date +%s)
     log "failed; the whole log is $work/build.log"
     exit 1
 }
-(cd "$prefix" && find . -type f ! -name .installed-files -print0 | sort -z | xargs -0 sha256sum >.installed-files)
+# How long it took, and on what, for bench/windows.sh.
+echo $(($(date +%s) - start)) >"$prefix/.build-seconds"
+echo "$(nproc) processors, $(awk '/^model name/ { sub(/^[^:]*: /, ""); print; exit }' /proc/cpuinfo)" \
+    >"$prefix/.build-machine"
+(cd "$prefix" && find . -type f ! -name '.installed-files' -print0 | sort -z | xargs -0 sha256sum >.installed-files)
 rm -rf "$work"
 log "built in $(( ($(date +%s) - start) / 60 )) min"
 echo "$prefix"

@@ -36,3 +36,9 @@ set_tests_properties(wine_prefix wine_prefix_removed tst_number_text tst_charge_
     tst_main_window tst_dialogs tst_accessibility tst_program_windows tst_installer
     PROPERTIES ENVIRONMENT "${wine_environment}")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS windows)
+
+# The Windows files, bit for bit, from two builds in different places and
+# times, against this build's Qt for Windows; and the program's hardening.
+add_test(NAME tst_reproducible_windows
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_reproducible.sh ${PROJECT_SOURCE_DIR} ${TOLVIK_WINDOWS_QT})
+set_tests_properties(tst_reproducible_windows PROPERTIES LABELS "install;windows")
