@@ -14,14 +14,8 @@ set(CMAKE_C_COMPILER ${triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${triplet}-windres)
 
-# Hardened as Debian hardens its programs, Qt and the program alike: the
-# stack protector and the C library's checked functions, both from MinGW-w64's
-# libssp, which the compiler links where -fstack-protector-strong is given at
-# the link. (The checks need optimisation: a Debug build has none.)
-set(CMAKE_C_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
-set(CMAKE_CXX_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
 # The C and C++ runtimes linked in, so an executable needs no DLL beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -fstack-protector-strong")
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TOLVIK_WINDOWS_QT)

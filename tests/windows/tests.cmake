@@ -17,12 +17,14 @@ set_tests_properties(wine_prefix_removed PROPERTIES FIXTURES_CLEANUP wine)
 
 # The QtTest tests, the widget tests on Windows' own platform in a real X
 # server; their results go to a file, as they print nothing under Wine.
-foreach(test tst_number_text tst_charge_time tst_application tst_main_window tst_dialogs tst_accessibility)
+foreach(test tst_number_text tst_charge_time tst_colour_contrast tst_application tst_main_window tst_dialogs
+        tst_accessibility)
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_qtest.sh)
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine)
 endforeach()
 set_tests_properties(tst_number_text tst_charge_time PROPERTIES LABELS "calc;windows")
-set_tests_properties(tst_application tst_main_window tst_dialogs tst_accessibility PROPERTIES LABELS "gui;windows")
+set_tests_properties(tst_colour_contrast tst_application tst_main_window tst_dialogs tst_accessibility
+    PROPERTIES LABELS "gui;windows")
 
 # The real program, driven with xdotool as a user would.
 add_test(NAME tst_program_windows COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_program.sh $<TARGET_FILE:tolvik>)
@@ -32,8 +34,8 @@ set_tests_properties(tst_program_windows PROPERTIES FIXTURES_REQUIRED wine LABEL
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_installer.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_installer PROPERTIES FIXTURES_REQUIRED wine LABELS "install;windows")
 
-set_tests_properties(wine_prefix wine_prefix_removed tst_number_text tst_charge_time tst_application
-    tst_main_window tst_dialogs tst_accessibility tst_program_windows tst_installer
+set_tests_properties(wine_prefix wine_prefix_removed tst_number_text tst_charge_time tst_colour_contrast
+    tst_application tst_main_window tst_dialogs tst_accessibility tst_program_windows tst_installer
     PROPERTIES ENVIRONMENT "${wine_environment}")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS windows)
 
