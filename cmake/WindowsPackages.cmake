@@ -23,7 +23,6 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tolvik)
 set(CPACK_PACKAGE_FILE_NAME tolvik-${PROJECT_VERSION}-windows-x64)
 set(CPACK_PACKAGE_EXECUTABLES tolvik "${TOLVIK_TITLE}")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
 
 set(CPACK_NSIS_PACKAGE_NAME "${TOLVIK_TITLE}")
@@ -64,15 +63,20 @@ execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev
 configure_file(${PROJECT_SOURCE_DIR}/res/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
-include(CPack)
-
-# The program as it is released: stripped, as the packages carry it.
+# The program as it is released and as the packages carry it: stripped, one
+# .exe with nothing beside it, in their top folder. strip writes the time
+# SOURCE_DATE_EPOCH gives it into the header (else the time of stripping):
+# 0, as the linker writes it (--no-insert-timestamp).
 set(release ${CMAKE_BINARY_DIR}/release)
 add_custom_command(OUTPUT ${release}/tolvik.exe ${release}/tolvik.exe.sha256
     COMMAND ${CMAKE_COMMAND} -E make_directory ${release}
-    COMMAND ${CMAKE_STRIP} --strip-all -o ${release}/tolvik.exe $<TARGET_FILE:tolvik>
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
+        ${CMAKE_STRIP} --strip-all -o ${release}/tolvik.exe $<TARGET_FILE:tolvik>
     COMMAND ${CMAKE_COMMAND} -E sha256sum tolvik.exe > tolvik.exe.sha256
     WORKING_DIRECTORY ${release}
     DEPENDS tolvik
     VERBATIM)
 add_custom_target(release_program ALL DEPENDS ${release}/tolvik.exe ${release}/tolvik.exe.sha256)
+install(PROGRAMS ${release}/tolvik.exe DESTINATION .)
+
+include(CPack)
