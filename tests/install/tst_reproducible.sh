@@ -19,14 +19,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 commit_time=$(git -C "$source_dir" log -1 --format=%ct)
 
-# build_package FOLDER UMASK [TOUCH_DATE]: clones the sources into FOLDER,
-# with the working tree's files (changes not yet committed too), builds the
-# package there; prints its path.
+# build_package FOLDER UMASK [TOUCH_DATE]: clones the sources into FOLDER
+# (clone_working_tree), builds the package there; prints its path.
 build_package() {
     local folder=$1 mask=$2
-    git clone --quiet "$source_dir" "$folder"
-    (cd "$source_dir" && git ls-files -z | xargs -0 cp --parents -t "$folder")
-    [ $# -lt 3 ] || find "$folder" -path "$folder/.git" -prune -o -exec touch -h -d "$3" {} +
+    clone_working_tree "$source_dir" "$folder" "${@:3}" || return 1
     (
         umask "$mask"
         cmake -S "$folder" -B "$folder/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \

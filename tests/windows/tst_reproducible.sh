@@ -21,14 +21,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 commit_time=$(git -C "$source_dir" log -1 --format=%ct)
 
-# build_windows FOLDER UMASK [TOUCH_DATE]: clones the sources into FOLDER,
-# with the working tree's files (changes not yet committed too), builds the
-# Windows files there as ./setup.sh windows does.
+# build_windows FOLDER UMASK [TOUCH_DATE]: clones the sources into FOLDER
+# (clone_working_tree), builds the Windows files there as ./setup.sh windows
+# does.
 build_windows() {
     local folder=$1 mask=$2
-    git clone --quiet "$source_dir" "$folder"
-    (cd "$source_dir" && git ls-files -z | xargs -0 cp --parents -t "$folder")
-    [ $# -lt 3 ] || find "$folder" -path "$folder/.git" -prune -o -exec touch -h -d "$3" {} +
+    clone_working_tree "$source_dir" "$folder" "${@:3}" || return 1
     (
         umask "$mask"
         cd "$folder" &&
