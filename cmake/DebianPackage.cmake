@@ -11,11 +11,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/debian/strip-sections.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Reproducible: the same package from the same commit, wherever and whenever
-# it is built. Folders get the same modes whatever the umask, and the archive's
-# times are SOURCE_DATE_EPOCH's (the top-level CMakeLists.txt).
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/debian/normalize-archive.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tolvik (${TOLVIK_TITLE}) tells how long a rechargeable nickel battery (NiCd or

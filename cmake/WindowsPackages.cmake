@@ -12,8 +12,8 @@ set(CPACK_GENERATOR NSIS ZIP)
 # beside it (NAME.sha256), the stripped program too.
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/release)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
-# Reproducible: the files the installer and the zip store take
-# SOURCE_DATE_EPOCH's time (res/windows/file-times.cmake).
+# Reproducible: the files the zip stores take SOURCE_DATE_EPOCH's time
+# (res/windows/file-times.cmake); the installer stores none (below).
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/windows/file-times.cmake)
 set(CPACK_PACKAGE_NAME tolvik)
 set(CPACK_PACKAGE_VENDOR "${TOLVIK_AUTHORS}")
@@ -46,7 +46,11 @@ if(start STREQUAL "efbbbf")
 else()
     file(READ ${nsis_template} nsis_script)
 endif()
-file(WRITE ${CMAKE_BINARY_DIR}/cpack-modules/NSIS.template.in "${utf8_mark}Target amd64-unicode\n${nsis_script}")
+# The installer stores no file times: makensis stamps the plugins it adds
+# with the time of packing, so with times the installer would differ from
+# one packing to the next. (Installed files take the time of installing.)
+file(WRITE ${CMAKE_BINARY_DIR}/cpack-modules/NSIS.template.in
+    "${utf8_mark}Target amd64-unicode\nSetDateSave off\n${nsis_script}")
 set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/cpack-modules)
 
 # The licence texts, and Debian's record of Qt's copyrights and licences for

@@ -3,7 +3,7 @@
 
 # Run by cpack before it packs the files it has staged: every staged file and
 # folder takes SOURCE_DATE_EPOCH's time (res/source-date.cmake sets it), which
-# the zip's entries and the installer's files then carry, not the build's.
+# the zip's entries then carry, not the build's.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     message(FATAL_ERROR "file-times.cmake: no SOURCE_DATE_EPOCH, and no commit time to take it from")
 endif()
