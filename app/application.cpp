@@ -3,9 +3,11 @@
 
 #include "app/application.h"
 
+#include "app/enter_on_release.h"
 #include "app/program_info.h"
 #include "app/screen_fit.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -73,6 +75,9 @@ void Application::showFailure(QString message)
     const auto makeBox = [] {
         auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, program::title(), QString(), QMessageBox::Ok);
         keepOnScreen(*box);
+        // Closed by Enter as the key comes up, so that the key, held or not,
+        // is the box's to the end and nothing of it reaches the window behind.
+        clickOnEnterRelease(*box->button(QMessageBox::Ok));
         return box;
     };
     if (!m_failureBox)

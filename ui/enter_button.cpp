@@ -3,14 +3,11 @@
 
 #include "ui/enter_button.h"
 
+#include "app/enter_on_release.h"
+
 #include <QKeyEvent>
 
 namespace {
-
-bool isEnterKey(const QKeyEvent &event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
 
 bool takesFocus(const QWidget &widget)
 {
@@ -31,13 +28,13 @@ QWidget *siblingInFocusChain(QWidget &widget, bool forward)
 
 } // namespace
 
+EnterButton::EnterButton(QWidget *parent) : QPushButton(parent)
+{
+    clickOnEnterRelease(*this);
+}
+
 void EnterButton::keyPressEvent(QKeyEvent *event)
 {
-    if (isEnterKey(*event)) {
-        if (!event->isAutoRepeat())
-            m_enterDown = true;
-        return;
-    }
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Left:
@@ -54,22 +51,4 @@ void EnterButton::keyPressEvent(QKeyEvent *event)
         break;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void EnterButton::keyReleaseEvent(QKeyEvent *event)
-{
-    if (isEnterKey(*event)) {
-        if (m_enterDown && !event->isAutoRepeat()) {
-            m_enterDown = false;
-            click();
-        }
-        return;
-    }
-    QPushButton::keyReleaseEvent(event);
-}
-
-void EnterButton::focusOutEvent(QFocusEvent *event)
-{
-    m_enterDown = false;
-    QPushButton::focusOutEvent(event);
 }

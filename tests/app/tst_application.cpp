@@ -22,6 +22,9 @@
 
 namespace {
 
+// Key events in turn: press or release, and whether marked as a repeat.
+using KeyEvents = QList<std::pair<QEvent::Type, bool>>;
+
 class Thrower : public QObject
 {
     Q_OBJECT
@@ -61,6 +64,8 @@ private Q_SLOTS:
     void grabsAndPopupsAreCancelled();
     void oneBoxForEveryFailure();
     void failureWhileTheBoxIsUp();
+    void boxClosesAsEnterComesUp_data();
+    void boxClosesAsEnterComesUp();
     void fitInside_data();
     void fitInside();
 };
@@ -231,6 +236,48 @@ void TestApplication::failureWhileTheBoxIsUp()
     for (const SeenBox &box : boxes)
         texts.append(box.text);
     QCOMPARE(texts, (QStringList{QStringLiteral("second."), QStringLiteral("first.")}));
+}
+
+void TestApplication::boxClosesAsEnterComesUp_data()
+{
+    QTest::addColumn<KeyEvents>("events");
+    QTest::addColumn<bool>("closes");
+    constexpr auto press = QEvent::KeyPress;
+    constexpr auto release = QEvent::KeyRelease;
+    QTest::newRow("a press and its release") << KeyEvents{{press, false}, {release, false}} << true;
+    QTest::newRow("held down, then let go")
+        << KeyEvents{{press, false}, {release, true}, {press, true}, {release, true}, {press, true}, {release, false}}
+        << true;
+    QTest::newRow("a press alone: still open, the release to come is the box's") << KeyEvents{{press, false}} << false;
+    QTest::newRow("repeats and a release of a key pressed elsewhere")
+        << KeyEvents{{release, true}, {press, true}, {release, false}} << false;
+}
+
+// The failure box closes on Enter as the key comes up, once it went down on
+// the box: so a held Enter stays the box's to its release, and nothing of it
+// reaches the window behind the box.
+void TestApplication::boxClosesAsEnterComesUp()
+{
+    QFETCH(KeyEvents, events);
+    QFETCH(bool, closes);
+
+    bool closedByKeys = false;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }))
+            return;
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        for (const auto &[type, repeat] : events) {
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QApplication::sendEvent(ok, &event);
+        }
+        QCoreApplication::processEvents();
+        closedByKeys = !box->isVisible();
+        if (!closedByKeys)
+            ok->click();
+    });
+    Application::instance()->showFailure(QStringLiteral("x"));
+    QCOMPARE(closedByKeys, closes);
 }
 
 void TestApplication::fitInside_data()
