@@ -9,6 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 sources=(main.cpp calc/*.cpp app/application.cpp app/command_line.cpp app/console_posix.cpp app/display_check.cpp
-    app/screen_fit.cpp app/startup_posix.cpp ui/*.cpp tools/render_icon.cpp)
+    app/enter_on_release.cpp app/screen_fit.cpp app/startup_posix.cpp ui/*.cpp tools/render_icon.cpp)
 # (Without clang's count of the warnings it suppressed in Qt's and Boost's headers.)
 clang-tidy-14 --quiet -p "$build" "${sources[@]}" 2>&1 | { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
