@@ -18,8 +18,6 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
         return *exitCode;
 
-    // The calculation rounds and detects its faults in software, so there is
-    // no floating-point control word to load before the first window.
     const std::unique_ptr<Application> application = startApplication(argc, argv);
     installControlsAccessibility();
     auto [mainWindow, about, reference] = application->createWindows<MainWindow, AboutDialog, ReferenceDialog>();

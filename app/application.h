@@ -3,17 +3,19 @@
 
 #pragma once
 
-// The application object: the windows it owns for the whole run, and the
-// reporting of failures that escape an event handler, in a message box
-// captioned with the application title.
+// The application object: the interface set up for the whole run, the
+// program's windows owned, and failures that escape an event handler shown
+// in the failure box.
+
+#include "app/failure_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QString>
 #include <QTranslator>
 
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class Application : public QApplication
@@ -21,35 +23,30 @@ class Application : public QApplication
     Q_OBJECT
 
 public:
+    // Names the application, and sets up Qt's Russian texts and the forms' font.
     Application(int &argc, char **argv);
     ~Application() override;
 
     // The application object, or null where there is none of this class.
     static Application *instance() { return qobject_cast<Application *>(QCoreApplication::instance()); }
 
-    // Creates the program's windows, hidden, one after the other in the order
-    // given, and owns them until the application ends, when they are
-    // destroyed in the reverse order. The first is the main window.
+    // Creates the windows, hidden, in the order given, and owns them to the
+    // end, when they are destroyed in the reverse order. The first is the
+    // main window.
     template <class... Windows> std::tuple<Windows &...> createWindows()
     {
         // A braced list runs its elements in order.
         return std::tuple<Windows &...>{createWindow<Windows>()...};
     }
 
-    // Shows `message` in a critical message box captioned with the title and
-    // returns when the user closes it; adds a final "." unless the message
-    // already ends in a character up to ".". Mouse and keyboard grabs and
-    // popups are cancelled first, activation and focus restored after. The
-    // box is made once and shown again for every failure, so that failures
-    // cost no memory that stays (each new box left its button's icon and
-    // pixmap-cache entries behind).
-    void showFailure(QString message);
+    // Tells the user of a failure (FailureBox::show); returns once the box is closed.
+    void showFailure(QString message) { m_failureBox.show(std::move(message)); }
 
     // Reports the exception being handled (call from a catch block).
     static void reportCurrentException();
 
-    // A last safety net: an exception thrown from an event handler of ours
-    // that Qt's code let through is reported, and the event counts as unhandled.
+    // A last safety net: an exception that escapes one of our event handlers
+    // through Qt's code is reported, and the event counts as unhandled.
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
@@ -62,6 +59,6 @@ private:
     }
 
     QTranslator m_qtTexts;
-    std::unique_ptr<QMessageBox> m_failureBox;
+    FailureBox m_failureBox;
     std::vector<std::unique_ptr<QWidget>> m_windows;
 };

@@ -32,15 +32,27 @@ const char *const QtOptionsWithValue[] = {
     "stylesheet", "qmljsdebugger",      "dialogs",       "fontengine", "visual"};
 const char *const QtOptionsWithoutValue[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
-// The argument as the user typed it, with its dashes, for the option `name`.
+// An option as typed, without its value: "--help" of "--help=1".
+QString optionAsTyped(const QString &argument)
+{
+    return argument.section(u'=', 0, 0);
+}
+
+// An option's name: without its dashes and its value.
+QString optionName(const QString &argument)
+{
+    QString name = optionAsTyped(argument);
+    while (name.startsWith(u'-'))
+        name.remove(0, 1);
+    return name;
+}
+
+// The option `name` as the user typed it, with its dashes.
 QString asTyped(const QStringList &arguments, const QString &name)
 {
     for (const QString &argument : arguments) {
-        QString bare = argument.section(u'=', 0, 0);
-        while (bare.startsWith(u'-'))
-            bare.remove(0, 1);
-        if (bare == name && argument.startsWith(u'-'))
-            return argument.section(u'=', 0, 0);
+        if (argument.startsWith(u'-') && optionName(argument) == name)
+            return optionAsTyped(argument);
     }
     return name;
 }
@@ -65,19 +77,15 @@ QString valueError(const QStringList &arguments)
             break;
         if (!argument.startsWith(u'-'))
             continue;
-        QString bare = argument.section(u'=', 0, 0);
-        const QString typed = bare;
-        while (bare.startsWith(u'-'))
-            bare.remove(0, 1);
         const bool withValue = argument.contains(u'=');
-        if (takesValue(bare)) {
+        if (takesValue(optionName(argument))) {
             if (!withValue) {
                 if (i + 1 == arguments.size())
-                    return QStringLiteral("нет значения после «%1»").arg(typed);
+                    return QStringLiteral("нет значения после «%1»").arg(optionAsTyped(argument));
                 ++i; // the value
             }
         } else if (withValue) {
-            return QStringLiteral("параметр «%1» не принимает значения").arg(typed);
+            return QStringLiteral("параметр «%1» не принимает значения").arg(optionAsTyped(argument));
         }
     }
     return {};

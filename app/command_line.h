@@ -5,11 +5,10 @@
 
 #include <optional>
 
-// Reads the command line before anything of the GUI starts, so that it works
-// with no display too. "--help" and "--version" (with the licence) print to
-// standard output and end the program with 0; an option or argument that is
-// neither the program's nor one of Qt's own (-platform, -style, -reverse,
-// ...), or a value missing or given where none is taken, prints an error and
-// a hint to standard error and ends it with 2. Returns the exit code when the
-// program must end now; Qt's options are left for QApplication.
+// Reads the command line before the GUI starts, so that it works without a
+// display. Returns the exit code where the program must end now: 0 after
+// printing "--help" or "--version" (with the licence) to standard output; 2
+// after printing an error and a hint to standard error, for an option that is
+// neither the program's nor Qt's, an argument, or a value missing or given
+// where none is taken. Qt's own options (-platform, ...) are left to Qt.
 std::optional<int> handleCommandLine(int argc, char *argv[]);

@@ -5,12 +5,11 @@
 
 class QAbstractButton;
 
-// Makes Enter and Return click `button`, when it has the focus, as Space does:
-// as the key comes up, once, and only if it went down anew on the button. A
-// press, its repeats and a release of a key that went down elsewhere do
-// nothing: a held Enter that closed a box or a dialog, or that was held as a
-// window took the focus, comes to the button as repeats alone and clicks
-// nothing. And a box closed by Enter takes the key's release itself, so none
-// is left over for the window behind it (Qt on Windows takes the next press
-// of a key whose release it missed for a repeat).
+// Makes Enter and Return click the focused `button` as Space does: as the key
+// comes up, once, and only if it went down on the button.
+// So a held Enter that closed a box, or was held as a window took the focus,
+// reaches the button as repeats alone and clicks nothing; and a box closed by
+// Enter takes the key's release itself, leaving none for the window behind
+// (Qt on Windows takes the next press of a key whose release it missed for a
+// repeat).
 void clickOnEnterRelease(QAbstractButton &button);

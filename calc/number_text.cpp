@@ -159,8 +159,8 @@ Digits digitsOf(const Extended &magnitude)
     return {std::move(text), 17 - k};
 }
 
-// Cuts `digits` to `decimals` places, rounding half up on the first dropped digit.
-void cutTo(Digits &digits, int decimals)
+// Rounds `digits` to `decimals` places, half up on the first dropped digit.
+void roundTo(Digits &digits, int decimals)
 {
     if (digits.decimals < decimals) {
         digits.text.append(static_cast<std::size_t>(decimals - digits.decimals), '0');
@@ -189,7 +189,7 @@ std::string writeFixed(double value, int width, int decimals)
         throw std::invalid_argument("writeFixed: value must be finite and below 1e18 in magnitude");
     decimals = std::max(decimals, 0);
     Digits digits = digitsOf(Extended(std::fabs(value)));
-    cutTo(digits, decimals);
+    roundTo(digits, decimals);
 
     const std::size_t integerLength = digits.text.size() - static_cast<std::size_t>(decimals);
     const std::size_t firstSignificant = std::min(digits.text.find_first_not_of('0'), integerLength - 1);

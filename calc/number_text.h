@@ -21,10 +21,11 @@ std::optional<std::int32_t> readInteger(std::string_view text);
 
 // Writes `value` in fixed-point notation with `decimals` digits after ".",
 // padded on the left with blanks to at least `width` characters. The digits
-// come from rounding the value, scaled into [1, 16), to 17 places in 64-bit
-// extended precision and then rounding half up at the cut; a set sign bit
-// always gives a leading "-". A negative `decimals` counts as 0. Throws
-// std::invalid_argument unless `value` is finite and below 1e18 in magnitude.
+// come from the magnitude (divided by a power of ten into [1, 16) where it is
+// 16 or more) rounded to 17 places in 64-bit extended precision, then rounded
+// half up at the cut. A set sign bit always gives a leading "-". A negative
+// `decimals` counts as 0. Throws std::invalid_argument unless `value` is
+// finite and below 1e18 in magnitude.
 // Example: writeFixed(4.96, 5, 2) -> " 4.96", writeFixed(-0.0, 5, 2) -> "-0.00".
 std::string writeFixed(double value, int width, int decimals);
 

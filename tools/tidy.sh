@@ -2,13 +2,32 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# clang-tidy over the program's own sources, with the checks of .clang-tidy,
-# from the compile commands of a build folder (default: build). Any finding
-# fails it. usage: tools/tidy.sh [BUILD_DIR]
+# clang-tidy with the checks of .clang-tidy over every source of the program
+# and its tools that a build folder compiles (default: build), as its compile
+# commands list them. Any finding fails it. usage: tools/tidy.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-sources=(main.cpp calc/*.cpp app/application.cpp app/command_line.cpp app/console_posix.cpp app/display_check.cpp
-    app/enter_on_release.cpp app/screen_fit.cpp app/startup_posix.cpp ui/*.cpp tools/render_icon.cpp)
+# The program's layers and the tools, not the tests, benchmarks or generated code.
+mapfile -t sources < <(python3 - "$build/compile_commands.json" "$PWD" <<'PY'
+import json
+import os
+import sys
+
+root = sys.argv[2]
+with open(sys.argv[1], encoding='utf-8') as file:
+    entries = json.load(file)
+sources = set()
+for entry in entries:
+    path = os.path.relpath(os.path.join(entry['directory'], entry['file']), root)
+    if path == 'main.cpp' or path.split(os.sep)[0] in ('calc', 'app', 'ui', 'tools'):
+        sources.add(path)
+print('\n'.join(sorted(sources)))
+PY
+)
+if [ ${#sources[@]} -eq 0 ] || [ -z "${sources[0]}" ]; then
+    echo "tidy.sh: no sources in $build/compile_commands.json" >&2
+    exit 1
+fi
 # (Without clang's count of the warnings it suppressed in Qt's and Boost's headers.)
 clang-tidy-14 --quiet -p "$build" "${sources[@]}" 2>&1 | { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }

@@ -22,7 +22,7 @@ void AboutDialog::buildForm()
     // The 32 px drawing; on a screen of a higher scale, the sharp rendering of
     // the vector drawing at that many pixels instead of the 32 px one enlarged.
     ui->iconImage->setPixmap(programIcon().pixmap(ui->iconImage->size(), devicePixelRatioF()));
-    setFormBorder(*this, FormBorder::Dialog);
+    setFormBorder(*this, FormBorder::FixedDialog);
     placeForm(*this);
     connect(ui->okButton, &QPushButton::clicked, this, guarded(this, &AboutDialog::close));
     connect(ui->addressLink, &LinkLabel::clicked, this, guarded(this, &AboutDialog::copyAddress));

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 // A modal dialog form with no default or cancel button: Escape, Return and
-// Enter that reach the dialog itself do nothing (a focused EnterButton
+// Enter that reach the dialog itself do nothing (a focused FormButton
 // handles its own Enter). Each showing gives the focus back to the control
 // that had it when the dialog was last hidden; hiding gives the activation
 // back to the window that had it before the dialog was shown.

@@ -22,7 +22,7 @@ void setFormBorder(QWidget &form, FormBorder border)
 {
     Qt::WindowFlags flags =
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (border == FormBorder::Single)
+    if (border == FormBorder::FixedWindow)
         flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
     else
         flags |= Qt::Dialog;

@@ -8,9 +8,10 @@
 
 class QWidget;
 
+// A form's border: its size is fixed either way.
 enum class FormBorder {
-    Single, // fixed size; system menu, minimise and close boxes
-    Dialog, // fixed size; system menu and close box
+    FixedWindow, // system menu, minimise and close buttons
+    FixedDialog, // system menu and close button
 };
 
 // A control that is a label's buddy gets the label's text as its accessible

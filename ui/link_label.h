@@ -6,13 +6,11 @@
 #include <QColor>
 #include <QLabel>
 
-// A label that acts as a link: it tells of left-button clicks, and to
-// assistive technology it is a link that can be pressed (accessibility.cpp).
-// Its text keeps the colour its form gives it while that is readable on the
-// form's background (colour::ReadableContrast); on a background where it is
-// not, as under a dark theme, it takes the palette's link colour, or a
-// lighter shade of its own, that is. It looks again whenever the palette
-// changes.
+// A label that acts as a link: it tells of left-button clicks, and is a link
+// that can be pressed to assistive technology (accessibility.cpp).
+// Its text keeps its form's colour while that reads on the background, else
+// (a dark theme) takes the palette's link colour or a shade of its own that
+// does (colour_contrast.h); it looks again whenever the palette changes.
 class LinkLabel : public QLabel
 {
     Q_OBJECT

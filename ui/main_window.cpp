@@ -18,7 +18,7 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(program::title());
     setWindowIcon(programIcon());
     nameBuddiesAfterLabels(*this);
-    setFormBorder(*this, FormBorder::Single);
+    setFormBorder(*this, FormBorder::FixedWindow);
     placeForm(*this);
     connectControls();
 }

@@ -3,13 +3,9 @@
 
 #pragma once
 
-// The main window. Every user edit of capacityEdit or currentEdit runs
-// recalculate: the calculation core turns both texts into the charge time,
-// written into chargeTimeEdit (and, once the typing pauses, told to a screen
-// reader); or it throws an arithmetic fault, which leaves chargeTimeEdit as
-// it was and is reported by the application object. The two links (and F1,
-// Shift+F1) ask for the dialogs: whoever made the window connects
-// aboutRequested and referenceRequested to the dialogs it is to open.
+// The main window: every user edit of the capacity or the current recalculates
+// the charge time; the two links (and F1, Shift+F1) ask for the dialogs, which
+// whoever made the window connects; "Выход" closes it.
 
 #include <QWidget>
 
@@ -42,6 +38,9 @@ protected:
 private:
     void connectControls();
 
+    // The charge time from both fields into chargeTimeEdit, told to a screen
+    // reader once the typing pauses. An arithmetic fault leaves the result as
+    // it was and escapes to the application object, which reports it.
     void recalculate();
     void showAbout();
     void showReference();

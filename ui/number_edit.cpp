@@ -14,10 +14,11 @@ namespace {
 
 // What a NumberEdit accepts as its text: nothing past its bound, and one
 // line. Qt validates once an edit, so a refusal here is one refused edit.
-class FieldTextRule : public QValidator
+class FieldValidator : public QValidator
 {
 public:
-    FieldTextRule(QObject *parent, std::function<void()> refused) : QValidator(parent), m_refused(std::move(refused)) {}
+    FieldValidator(QObject *parent, std::function<void()> refused) : QValidator(parent), m_refused(std::move(refused))
+    {}
 
     State validate(QString &text, int &cursor) const override
     {
@@ -55,14 +56,12 @@ private:
 
 NumberEdit::NumberEdit(QWidget *parent) : QLineEdit(parent)
 {
-    // Qt cuts an insertion at the maximum length, which keeps a huge paste's
-    // cost bounded (Qt keeps an undo step per inserted character); one
-    // character past the bound tells the rule that the text was cut, so the
-    // whole edit is refused rather than a cut-off number taken.
-    // (Qt's own inputRejected would also tell of that cut, which is no
-    // refusal where the text kept is a first line.)
+    // Qt cuts an insertion at the maximum length, which bounds a huge paste's
+    // cost; one character past the bound tells the validator of the cut, and
+    // it refuses the whole edit. (Qt's inputRejected tells of every cut, also
+    // where the text kept is a first line, which is no refusal.)
     setMaxLength(MaxTextLength + 1);
-    setValidator(new FieldTextRule(this, [this] { Q_EMIT editRefused(); }));
+    setValidator(new FieldValidator(this, [this] { Q_EMIT editRefused(); }));
     connect(this, &NumberEdit::editRefused, this, [] { QApplication::beep(); });
 }
 

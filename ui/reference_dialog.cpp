@@ -37,7 +37,7 @@ void ReferenceDialog::buildForm()
     // The notes are the dialog's message: a screen reader reads them when the
     // dialog opens, as it reads a message box's text.
     setAccessibleDescription(notes);
-    setFormBorder(*this, FormBorder::Dialog);
+    setFormBorder(*this, FormBorder::FixedDialog);
     placeForm(*this);
     connect(ui->okButton, &QPushButton::clicked, this, guarded(this, &ReferenceDialog::close));
 }

@@ -181,17 +181,19 @@ void TestApplication::grabsAndPopupsAreCancelled()
     grabber.grabKeyboard();
     QCOMPARE(QWidget::mouseGrabber(), &grabber);
 
+    bool boxShown = false;
     bool popupOpenWhileBoxShown = true;
     QWidget *mouseGrabberWhileBoxShown = &grabber;
     QWidget *keyboardGrabberWhileBoxShown = &grabber;
     QTimer::singleShot(0, [&] {
-        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+        boxShown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
         popupOpenWhileBoxShown = menu.isVisible();
         mouseGrabberWhileBoxShown = QWidget::mouseGrabber();
         keyboardGrabberWhileBoxShown = QWidget::keyboardGrabber();
     });
     const QList<SeenBox> boxes = answerBoxes([] { Application::instance()->showFailure(QStringLiteral("x")); });
     QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxShown);
     QVERIFY(!popupOpenWhileBoxShown);
     QCOMPARE(mouseGrabberWhileBoxShown, nullptr);
     QCOMPARE(keyboardGrabberWhileBoxShown, nullptr);
@@ -202,9 +204,10 @@ void TestApplication::oneBoxForEveryFailure()
 {
     QList<QPointer<QMessageBox>> shown;
     QList<QString> texts;
+    QList<bool> appeared;
     const auto show = [&](const QString &message) {
         QTimer::singleShot(0, [&] {
-            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+            appeared.append(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             shown.append(box);
             texts.append(box != nullptr ? box->text() : QString());
@@ -215,6 +218,7 @@ void TestApplication::oneBoxForEveryFailure()
     };
     show(QStringLiteral("Floating point division by zero"));
     show(QStringLiteral("Invalid floating point operation"));
+    QCOMPARE(appeared, (QList<bool>{true, true}));
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown[0] != nullptr);
     QCOMPARE(shown[0], shown[1]);
@@ -227,11 +231,13 @@ void TestApplication::oneBoxForEveryFailure()
 // gets a box of its own; both are shown and answered.
 void TestApplication::failureWhileTheBoxIsUp()
 {
-    QTimer::singleShot(0, [] {
-        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+    bool firstShown = false;
+    QTimer::singleShot(0, [&firstShown] {
+        firstShown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
         Application::instance()->showFailure(QStringLiteral("second"));
     });
     const QList<SeenBox> boxes = answerBoxes([] { Application::instance()->showFailure(QStringLiteral("first")); });
+    QVERIFY(firstShown);
     QStringList texts;
     for (const SeenBox &box : boxes)
         texts.append(box.text);

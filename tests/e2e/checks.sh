@@ -83,15 +83,6 @@ result_text() {
     xclip -o -selection clipboard 2>/dev/null
 }
 
-# clone_working_tree SOURCE_DIR FOLDER [TOUCH_DATE]: a clone of the sources in
-# FOLDER with the working tree's files (changes not yet committed too); with
-# TOUCH_DATE, every file's time set to it. For the reproducibility tests.
-clone_working_tree() {
-    git clone --quiet "$1" "$2" &&
-        (cd "$1" && git ls-files -z | xargs -0 cp --parents -t "$2") &&
-        if [ $# -ge 3 ]; then find "$2" -path "$2/.git" -prune -o -exec touch -h -d "$3" {} +; fi
-}
-
 finish() {
     echo "$passes passed, $failures failed"
     [ "$failures" -eq 0 ]

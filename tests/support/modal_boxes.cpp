@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -25,13 +26,16 @@ QList<SeenBox> answerBoxes(const std::function<void()> &action)
         else
             box->reject();
     });
-    QWidget *const active = QApplication::activeWindow();
+    const QPointer<QWidget> active = QApplication::activeWindow();
     poll.start();
     action();
     poll.stop();
     // Activation goes back through the window system, a few events after the
-    // box has closed; the caller checks where it went.
-    if (!seen.isEmpty() && active != nullptr)
-        (void)QTest::qWaitFor([active] { return QApplication::activeWindow() == active; }, 1000);
+    // box has closed, to a window still shown.
+    if (!seen.isEmpty() && active && active->isVisible()) {
+        QTest::qVerify(QTest::qWaitFor([active] { return QApplication::activeWindow() == active; }),
+                       "QApplication::activeWindow() == active", "the window active before the box is active again",
+                       __FILE__, __LINE__);
+    }
     return seen;
 }

@@ -6,8 +6,8 @@
 // Runs an action that may raise application-modal message boxes, answering each
 // with its OK button, and tells what the boxes showed. The boxes are found by
 // polling from a timer, since a box may appear only some events later. When a
-// box was shown, waits (a second at most) for the window that was active
-// before to be active again.
+// box was shown, waits for the window that was active before, where it is
+// still shown, to be active again, and fails the test where it is not.
 
 #include <QList>
 #include <QMessageBox>

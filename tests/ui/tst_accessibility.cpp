@@ -80,6 +80,8 @@ private Q_SLOTS:
     void controls();
     void textQueriesAnswer_data();
     void textQueriesAnswer();
+    void textItems_data();
+    void textItems();
     void attributeRunsCoverTheText_data();
     void attributeRunsCoverTheText();
     void editsThroughTheInterfaceAreTheUsers();
@@ -262,6 +264,77 @@ void TestAccessibility::textQueriesAnswer()
         QCOMPARE(textInterface->textBeforeOffset(-1, QAccessible::CharBoundary, &start, &end), whole.right(1));
         QCOMPARE(textInterface->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), whole);
     }
+}
+
+void TestAccessibility::textItems_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("relative"); // -1 before, 0 at, 1 after
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("start"); // -1 with `end`: no such item
+    QTest::addColumn<int>("end");
+
+    // "  12 34, 5.6.  x": words, the blanks and punctuation between them in
+    // runs, "5.6" one word; one sentence and one line.
+    const QString words = QStringLiteral("  12 34, 5.6.  x");
+    constexpr auto word = QAccessible::WordBoundary;
+    QTest::newRow("the word at 3") << "currentEdit" << words << word << 3 << 0 << "12" << 2 << 4;
+    QTest::newRow("the word before 3: the blanks") << "currentEdit" << words << word << 3 << -1 << "  " << 0 << 2;
+    QTest::newRow("the word after 3: a blank") << "currentEdit" << words << word << 3 << 1 << " " << 4 << 5;
+    QTest::newRow("the word at 0: the blanks") << "currentEdit" << words << word << 0 << 0 << "  " << 0 << 2;
+    QTest::newRow("no word before 0") << "currentEdit" << words << word << 0 << -1 << "" << -1 << -1;
+    QTest::newRow("a comma and a blank") << "currentEdit" << words << word << 8 << 0 << ", " << 7 << 9;
+    QTest::newRow("a number with its point") << "currentEdit" << words << word << 10 << 0 << "5.6" << 9 << 12;
+    QTest::newRow("a point and two blanks") << "currentEdit" << words << word << 13 << 0 << ".  " << 12 << 15;
+    QTest::newRow("the last word") << "currentEdit" << words << word << 15 << 0 << "x" << 15 << 16;
+    QTest::newRow("no word after the last") << "currentEdit" << words << word << 15 << 1 << "" << -1 << -1;
+    QTest::newRow("no word at the end") << "currentEdit" << words << word << 16 << 0 << "" << -1 << -1;
+    QTest::newRow("the word before the end") << "currentEdit" << words << word << 16 << -1 << "x" << 15 << 16;
+    constexpr auto character = QAccessible::CharBoundary;
+    QTest::newRow("the character at 3") << "currentEdit" << words << character << 3 << 0 << "2" << 3 << 4;
+    QTest::newRow("the character before 3") << "currentEdit" << words << character << 3 << -1 << "1" << 2 << 3;
+    QTest::newRow("the character after 3") << "currentEdit" << words << character << 3 << 1 << " " << 4 << 5;
+    QTest::newRow("the character before the end") << "currentEdit" << words << character << 16 << -1 << "x" << 15 << 16;
+    QTest::newRow("the sentence at 3") << "currentEdit" << words << QAccessible::SentenceBoundary << 3 << 0 << words
+                                       << 0 << 16;
+    QTest::newRow("the line at 3") << "currentEdit" << words << QAccessible::LineBoundary << 3 << 0 << words << 0 << 16;
+    QTest::newRow("no line before the one")
+        << "currentEdit" << words << QAccessible::LineBoundary << 3 << -1 << "" << -1 << -1;
+    QTest::newRow("no line after the one")
+        << "currentEdit" << words << QAccessible::LineBoundary << 3 << 1 << "" << -1 << -1;
+    QTest::newRow("the result's number") << "chargeTimeEdit"
+                                         << " 4.96" << word << 1 << 0 << "4.96" << 1 << 5;
+    QTest::newRow("the result's leading blank") << "chargeTimeEdit"
+                                                << " 4.96" << word << 1 << -1 << " " << 0 << 1;
+}
+
+// Exact answers at exact offsets: the item that holds the offset, the one
+// before it and the one after it.
+void TestAccessibility::textItems()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(int, offset);
+    QFETCH(int, relative);
+    QFETCH(QString, item);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    edit(control.toLatin1().constData())->setText(text);
+    QAccessibleTextInterface *textInterface =
+        QAccessible::queryAccessibleInterface(edit(control.toLatin1().constData()))->textInterface();
+    int shownStart = -2;
+    int shownEnd = -2;
+    const QString shown = relative < 0   ? textInterface->textBeforeOffset(offset, boundary, &shownStart, &shownEnd)
+                          : relative > 0 ? textInterface->textAfterOffset(offset, boundary, &shownStart, &shownEnd)
+                                         : textInterface->textAtOffset(offset, boundary, &shownStart, &shownEnd);
+    QCOMPARE(shown, item);
+    QCOMPARE(shownStart, start);
+    QCOMPARE(shownEnd, end);
 }
 
 void TestAccessibility::attributeRunsCoverTheText_data()

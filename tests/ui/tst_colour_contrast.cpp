@@ -8,6 +8,13 @@
 
 #include <QTest>
 
+namespace {
+
+// WCAG 2's contrast for normal text against its background, level AA.
+constexpr double WcagReadable = 4.5;
+
+} // namespace
+
 class TestColourContrast : public QObject
 {
     Q_OBJECT
@@ -68,7 +75,7 @@ void TestColourContrast::readableColour()
     QFETCH(QColor, expected);
 
     const QColor chosen = colour::readableColour(preferred, fallback, background);
-    QVERIFY2(colour::contrastRatio(chosen, background) >= colour::ReadableContrast, qPrintable(chosen.name()));
+    QVERIFY2(colour::contrastRatio(chosen, background) >= WcagReadable, qPrintable(chosen.name()));
     if (expected.isValid()) {
         QCOMPARE(chosen, expected);
         return;
@@ -83,7 +90,7 @@ void TestColourContrast::readableColour()
     const QColor stepBefore = QColor::fromRgbF(preferred.redF() + float(t) * (extreme.redF() - preferred.redF()),
                                                preferred.greenF() + float(t) * (extreme.greenF() - preferred.greenF()),
                                                preferred.blueF() + float(t) * (extreme.blueF() - preferred.blueF()));
-    QVERIFY2(colour::contrastRatio(stepBefore, background) < colour::ReadableContrast, qPrintable(stepBefore.name()));
+    QVERIFY2(colour::contrastRatio(stepBefore, background) < WcagReadable, qPrintable(stepBefore.name()));
 }
 
 QTEST_GUILESS_MAIN(TestColourContrast)

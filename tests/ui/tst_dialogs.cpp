@@ -187,28 +187,28 @@ void TestDialogs::aboutContent()
             programIcon().pixmap(32, 32).toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QCOMPARE(image->pixmap().toImage(), MainWindow().windowIcon().pixmap(32, 32).toImage());
 
-    auto *memo = about.findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
-    const QStringList memoLines = lines(memo->toPlainText());
-    QCOMPARE(memoLines.size(), 6);
-    QCOMPARE(memoLines[0], QStringLiteral("Программа для расчёта "));
-    QCOMPARE(memoLines[1], QStringLiteral("продолжительности заряда "));
-    QCOMPARE(memoLines[2], QStringLiteral("аккумуляторов."));
-    QCOMPARE(memoLines[3], QString());
-    QVERIFY(!memoLines[4].trimmed().isEmpty());
-    QVERIFY(memoLines[5].contains(QLatin1String("2026")));
-    QVERIFY(memo->isReadOnly());
-    QCOMPARE(memo->frameShape(), QFrame::NoFrame);
-    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(memo->viewport()->palette().color(memo->viewport()->backgroundRole()),
+    auto *text = about.findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
+    const QStringList textLines = lines(text->toPlainText());
+    QCOMPARE(textLines.size(), 6);
+    QCOMPARE(textLines[0], QStringLiteral("Программа для расчёта "));
+    QCOMPARE(textLines[1], QStringLiteral("продолжительности заряда "));
+    QCOMPARE(textLines[2], QStringLiteral("аккумуляторов."));
+    QCOMPARE(textLines[3], QString());
+    QVERIFY(!textLines[4].trimmed().isEmpty());
+    QVERIFY(textLines[5].contains(QLatin1String("2026")));
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->frameShape(), QFrame::NoFrame);
+    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(text->viewport()->palette().color(text->viewport()->backgroundRole()),
              about.palette().color(QPalette::Button));
 
     // All six lines visible, none wrapped.
-    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
         QCOMPARE(block.layout()->lineCount(), 1);
-    QTextCursor end(memo->document());
+    QTextCursor end(text->document());
     end.movePosition(QTextCursor::End);
-    QVERIFY(memo->cursorRect(end).bottom() < memo->viewport()->height());
-    QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+    QVERIFY(text->cursorRect(end).bottom() < text->viewport()->height());
+    QCOMPARE(text->verticalScrollBar()->maximum(), 0);
 
     // The program's page, by the form's plain http.
     const auto *address = about.findChild<QLabel *>(QStringLiteral("addressLink"));
@@ -355,11 +355,11 @@ void TestDialogs::keysThatDoNotClose_data()
 
     QTest::newRow("About, Escape on OK") << "AboutDialog"
                                          << "okButton" << int(Qt::Key_Escape);
-    QTest::newRow("About, Escape in the memo") << "AboutDialog"
+    QTest::newRow("About, Escape in the text") << "AboutDialog"
                                                << "aboutText" << int(Qt::Key_Escape);
-    QTest::newRow("About, Enter in the memo") << "AboutDialog"
+    QTest::newRow("About, Enter in the text") << "AboutDialog"
                                               << "aboutText" << int(Qt::Key_Return);
-    QTest::newRow("About, keypad Enter in the memo") << "AboutDialog"
+    QTest::newRow("About, keypad Enter in the text") << "AboutDialog"
                                                      << "aboutText" << int(Qt::Key_Enter);
     QTest::newRow("reference, Escape on OK") << "ReferenceDialog"
                                              << "okButton" << int(Qt::Key_Escape);

@@ -294,7 +294,8 @@ void TestMainWindow::linksReadableOnAnyPalette()
         const QPalette shown = control(name)->palette();
         const QColor text = shown.color(QPalette::Active, QPalette::WindowText);
         QCOMPARE(shown.color(QPalette::Active, QPalette::Window), background);
-        QVERIFY2(colour::contrastRatio(text, background) >= colour::ReadableContrast, qPrintable(text.name()));
+        // WCAG 2's contrast for normal text, level AA.
+        QVERIFY2(colour::contrastRatio(text, background) >= 4.5, qPrintable(text.name()));
         QCOMPARE(shown.color(QPalette::Inactive, QPalette::WindowText), text);
         if (expected.isValid())
             QCOMPARE(text, expected);

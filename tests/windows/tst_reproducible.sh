@@ -17,6 +17,8 @@ source_dir=$1
 qt=$2
 # shellcheck source=../e2e/checks.sh
 . "$source_dir/tests/e2e/checks.sh"
+# shellcheck source=../support/clone_working_tree.sh
+. "$source_dir/tests/support/clone_working_tree.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 commit_time=$(git -C "$source_dir" log -1 --format=%ct)

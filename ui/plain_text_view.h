@@ -3,14 +3,10 @@
 
 #pragma once
 
-// Multi-line text views with the narrow inner margin of a classic edit control
-// instead of Qt's 4 px document margin, so that the dialogs' texts fit their
-// boxes.
-
 #include <QPlainTextEdit>
-#include <QTextEdit>
 
-// Plain text. A flat one reads as text on the form: no frame, and the
+// A multi-line view of plain text with a classic edit's narrow margin
+// (ui/text_margin.h). A flat one reads as text on the form: no frame, and the
 // button-face colour behind the text.
 class PlainTextView : public QPlainTextEdit
 {
@@ -25,13 +21,4 @@ public:
 
 private:
     bool m_flat = false;
-};
-
-// Rich text, framed.
-class RichTextView : public QTextEdit
-{
-    Q_OBJECT
-
-public:
-    explicit RichTextView(QWidget *parent = nullptr);
 };

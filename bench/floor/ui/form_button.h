@@ -7,4 +7,4 @@
 
 #include <QPushButton>
 
-using EnterButton = QPushButton;
+using FormButton = QPushButton;

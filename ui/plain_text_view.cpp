@@ -1,13 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tolvik team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/text_views.h"
+#include "ui/plain_text_view.h"
 
-namespace {
-
-constexpr qreal ClassicTextMargin = 1;
-
-} // namespace
+#include "ui/text_margin.h"
 
 PlainTextView::PlainTextView(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -19,9 +15,4 @@ void PlainTextView::setFlat(bool flat)
     m_flat = flat;
     setFrameShape(flat ? QFrame::NoFrame : QFrame::StyledPanel);
     viewport()->setBackgroundRole(flat ? QPalette::Button : QPalette::Base);
-}
-
-RichTextView::RichTextView(QWidget *parent) : QTextEdit(parent)
-{
-    document()->setDocumentMargin(ClassicTextMargin);
 }

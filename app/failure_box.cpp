@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/failure_box.h"
+
+#include "app/enter_on_release.h"
+#include "app/program_info.h"
+#include "app/screen_fit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+std::unique_ptr<QMessageBox> makeBox()
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, program::title(), QString(), QMessageBox::Ok);
+    box->setWindowModality(Qt::ApplicationModal);
+    keepOnScreen(*box);
+    // Enter closes the box as it comes up: the key is the box's to the end,
+    // and nothing of it reaches the window behind.
+    clickOnEnterRelease(*box->button(QMessageBox::Ok));
+    return box;
+}
+
+void cancelGrabsAndPopups()
+{
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (QWidget *grabber = QWidget::keyboardGrabber())
+        grabber->releaseKeyboard();
+    for (QWidget *popup = QApplication::activePopupWidget(); popup != nullptr;
+         popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            popup->hide();
+    }
+}
+
+} // namespace
+
+void FailureBox::show(QString message)
+{
+    cancelGrabsAndPopups();
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        message += u'.';
+
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+
+    // A failure while the box is up (from a timer: the windows take no input
+    // then) gets a box of its own.
+    std::unique_ptr<QMessageBox> ownBox;
+    if (!m_box)
+        m_box = makeBox();
+    QMessageBox *box = m_box.get();
+    if (box->isVisible()) {
+        ownBox = makeBox();
+        box = ownBox.get();
+    }
+    box->setText(message);
+    box->exec();
+
+    if (active)
+        active->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/form_button.h"
+
+#include "app/enter_on_release.h"
+#include "ui/arrow_key_focus.h"
+
+FormButton::FormButton(QWidget *parent) : QPushButton(parent)
+{
+    clickOnEnterRelease(*this);
+    moveFocusWithArrowKeys(*this);
+}
