@@ -5,8 +5,8 @@
 # Set-up for a Debian 12 machine: installs the packages that are missing,
 # builds, then starts the program (`./setup.sh run`), runs every test
 # (`./setup.sh test`), the Windows build under Wine included, or makes the
-# Windows files alone, tolvik.exe, its installer and its zip, each with its
-# SHA-256 checksum (`./setup.sh windows`). Safe to run again: it installs and
+# Windows files alone, tolvik.exe, its installer and its zip, with their bill
+# of materials and SHA256SUMS (`./setup.sh windows`). Safe to run again: it installs and
 # rebuilds only what is missing or changed; Qt for Windows is built once per
 # machine (tools/windows-qt.sh).
 set -euo pipefail
@@ -39,7 +39,8 @@ fi
 if [ "$mode" != run ]; then
     packages+=(
         g++-mingw-w64-x86-64-posix                  # the Windows build: MinGW-w64's compiler and windres
-        dpkg-dev xz-utils perl python3              # ... Qt's source from Debian's archive, patched, unpacked and built
+        dpkg-dev xz-utils perl python3              # ... Qt's source from Debian's archive, patched, unpacked and
+                                                    #     built; the bills of materials
         nsis                                        # ... its installer
         git                                         # ... the last commit's time, the packages' file times
     )
@@ -50,6 +51,7 @@ if [ "$mode" = test ]; then
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
         clang-tidy-14                               # the static checks of .clang-tidy
         reuse                                       # every file's copyright and licence (REUSE)
+        python3-license-expression                  # the bills of materials' licences, checked
         dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
         lintian man-db                              # Debian's package checker; the manual page's rendering
         diffoscope-minimal                          # what differs between two builds of the package
@@ -59,7 +61,7 @@ if [ "$mode" = test ]; then
         python3 imagemagick                         # reading forms and screenshots in the end-to-end tests
         python3-xlib                                # map events (bench/run.sh) and bells (count_bells.py)
         dbus at-spi2-core python3-pyatspi           # the program over AT-SPI, as a screen reader sees it
-        unzip                                       # the Windows zip, checked
+        unzip 7zip                                  # the Windows zip and installer, unpacked and checked
         wine wine64                                 # the Windows build's tests, on Windows' API
     )
 fi
@@ -84,8 +86,9 @@ if [ "$mode" = windows ]; then
     cmake --preset windows -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >/dev/null
     cmake --build --preset windows
     cpack --preset windows >/dev/null
-    echo "The Windows files, each with its SHA-256 checksum beside it (.sha256):"
-    ls -1 "$PWD"/build-windows/release/*.exe "$PWD"/build-windows/release/*.zip
+    echo "The Windows files, their bill of materials and their checksums (sha256sum -c SHA256SUMS):"
+    ls -1 "$PWD"/build-windows/release/*.exe "$PWD"/build-windows/release/*.zip \
+        "$PWD"/build-windows/release/*.spdx.json "$PWD"/build-windows/release/SHA256SUMS
     exit 0
 fi
 

@@ -8,10 +8,9 @@
 # where the source is, as the LGPL asks of a program that links Qt statically.
 
 set(CPACK_GENERATOR NSIS ZIP)
-# Released in build-windows/release, each file with its SHA-256 checksum
-# beside it (NAME.sha256), the stripped program too.
+# Released in build-windows/release with the stripped program and its bill of
+# materials, all of them in one SHA256SUMS (res/release-checksums.cmake).
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/release)
-set(CPACK_PACKAGE_CHECKSUM SHA256)
 # Reproducible: the files the zip stores take SOURCE_DATE_EPOCH's time
 # (res/windows/file-times.cmake); the installer stores none (below).
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/windows/file-times.cmake)
@@ -21,6 +20,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Tolvik)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tolvik)
 set(CPACK_PACKAGE_FILE_NAME tolvik-${PROJECT_VERSION}-windows-x64)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/release-checksums.cmake)
+set(CPACK_TOLVIK_RELEASE_FILES tolvik.exe ${CPACK_PACKAGE_FILE_NAME}.spdx.json)
 set(CPACK_PACKAGE_EXECUTABLES tolvik "${TOLVIK_TITLE}")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
@@ -72,15 +73,27 @@ install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 # SOURCE_DATE_EPOCH gives it into the header (else the time of stripping):
 # 0, as the linker writes it (--no-insert-timestamp).
 set(release ${CMAKE_BINARY_DIR}/release)
-add_custom_command(OUTPUT ${release}/tolvik.exe ${release}/tolvik.exe.sha256
+add_custom_command(OUTPUT ${release}/tolvik.exe
     COMMAND ${CMAKE_COMMAND} -E make_directory ${release}
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
         ${CMAKE_STRIP} --strip-all -o ${release}/tolvik.exe $<TARGET_FILE:tolvik>
-    COMMAND ${CMAKE_COMMAND} -E sha256sum tolvik.exe > tolvik.exe.sha256
-    WORKING_DIRECTORY ${release}
     DEPENDS tolvik
     VERBATIM)
-add_custom_target(release_program ALL DEPENDS ${release}/tolvik.exe ${release}/tolvik.exe.sha256)
 install(PROGRAMS ${release}/tolvik.exe DESTINATION .)
+
+# Its bill of materials (SPDX), beside it: what it links and carries, with the
+# versions the build used (tools/sbom.py).
+find_program(TOLVIK_PYTHON python3 REQUIRED)
+set(sbom ${release}/${CPACK_PACKAGE_FILE_NAME}.spdx.json)
+add_custom_command(OUTPUT ${sbom}
+    COMMAND ${TOLVIK_PYTHON} ${PROJECT_SOURCE_DIR}/tools/sbom.py windows
+        --facts ${PROJECT_SOURCE_DIR}/res/program.facts --font ${PROJECT_SOURCE_DIR}/res/fonts/FreeSans.ttf
+        --boost-header ${TOLVIK_BOOST_INCLUDE}/boost/version.hpp --qt ${TOLVIK_WINDOWS_QT}
+        --compiler ${CMAKE_CXX_COMPILER} --program ${release}/tolvik.exe --name ${CPACK_PACKAGE_FILE_NAME}
+        --default-time "${CPACK_TOLVIK_COMMIT_TIME}" --output ${sbom}
+    DEPENDS ${release}/tolvik.exe ${PROJECT_SOURCE_DIR}/tools/sbom.py ${PROJECT_SOURCE_DIR}/res/program.facts
+        ${PROJECT_SOURCE_DIR}/res/fonts/FreeSans.ttf ${TOLVIK_WINDOWS_QT}/qt-source.json
+    VERBATIM)
+add_custom_target(release_program ALL DEPENDS ${release}/tolvik.exe ${sbom})
 
 include(CPack)

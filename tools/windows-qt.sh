@@ -8,8 +8,10 @@
 # uic and rcc serve the cross build. It is built for size and for what the
 # program uses: every feature it does without is switched off (below), so the
 # program is small and the build short. The patches in tools/windows-qt/ mend
-# the switches that Qt 6.4 leaves broken. Prints the Qt prefix on standard
-# output.
+# the switches that Qt 6.4 leaves broken. Prints the Qt's folder on standard
+# output. The Qt is relocatable: it compiles in no folder of this machine, so
+# programs built against it are the same wherever it was built. Its
+# qt-source.json says what it was built from, for the bills of materials.
 #
 # The result is cached under ${XDG_CACHE_HOME:-~/.cache}/tolvik, in a folder
 # named after the Qt version and a key over the configure flags, the toolchain
@@ -23,6 +25,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64-x86_64.cmake
 patches=("$here"/tools/windows-qt/*.patch)
+recorder=$here/tools/windows-qt/record-source.py
 jobs=$(nproc)
 
 log() { echo "windows-qt: $*" >&2; }
@@ -32,6 +35,10 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 flags=(
     -release -static -static-runtime
+    # No install prefix compiled in: a static Qt that is relocatable takes the
+    # program's folder for its prefix, so tolvik.exe holds no path of the
+    # machine that built it and comes out the same wherever Qt was built.
+    -feature-relocatable
     -optimize-size # -Os: Qt's code is a program's worth of size, and the forms are small
     -nomake examples -nomake tests
     -qt-zlib -qt-libpng -qt-harfbuzz
@@ -87,9 +94,10 @@ flags=(
 )
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
 # The key: what the build depends on (the Qt version, the flags, the compiler,
-# the toolchain file without its comments, the patches).
+# the toolchain file without its comments, the patches, the source record's
+# writer).
 key=$(printf '%s\n' "$version" "${flags[@]}" "$compiler" |
-    cat - <(grep -v -E '^[[:space:]]*(#|$)' "$toolchain") "${patches[@]}" | sha256sum | cut -c 1-16)
+    cat - <(grep -v -E '^[[:space:]]*(#|$)' "$toolchain") "${patches[@]}" "$recorder" | sha256sum | cut -c 1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tolvik
 prefix=$cache/qt-$upstream-mingw-$key
 manifest=$prefix/.installed-files
@@ -158,6 +166,8 @@ start=$(date +%s)
         -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
     cmake --build . --parallel "$jobs"
     cmake --install .
+    # What it was built from, for the program's bill of materials.
+    "$recorder" ../source . qt6-base "$version" "${patches[@]}" >"$prefix/qt-source.json"
 ) >"$work/build.log" 2>&1 || {
     tail -n 60 "$work/build.log" >&2
     log "failed; the whole log is $work/build.log"

@@ -6,7 +6,9 @@
 # does; wait_for polls a condition and wait_window a window, each for a
 # generous deadline, so that a busy machine only makes them slower; finish
 # prints the count and gives the script's exit code. And what the scripts do
-# in the main window: click on a control of its form, read the result field.
+# with windows: their sizes and frames on the screen, a click on a control of
+# the main window's form (at the forms' scale), its result field read, each
+# dialog opened by its key.
 
 # What the program is: its title (the main window's caption), name, version.
 # shellcheck source=../../res/program.facts
@@ -59,13 +61,61 @@ wait_exit() {
 
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 window_name() { xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^=]*= "//' -e 's/"$//'; }
+client_size() { xwininfo -id "$1" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w "x" h }'; }
 
+screen_size() { xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }'; }
+# The window's frame on the screen: "LEFT TOP WIDTH HEIGHT", from the client's
+# place and size and the frame extents the window manager gives it.
+frame_of() {
+    local x y width height left right top bottom
+    read -r x y width height < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+             /^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print x, y, w, h }')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
+}
+has_frame() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
+# fits_screen LEFT TOP WIDTH HEIGHT: a frame on the screen, or at its start
+# along a side the screen is too small for.
+fits_screen() {
+    local screen_width screen_height
+    read -r screen_width screen_height < <(screen_size)
+    { [ "$1" -ge 0 ] && [ $(($1 + $3)) -le "$screen_width" ] || { [ "$1" -eq 0 ] && [ "$3" -gt "$screen_width" ]; }; } &&
+        { [ "$2" -ge 0 ] && [ $(($2 + $4)) -le "$screen_height" ] || { [ "$2" -eq 0 ] && [ "$4" -gt "$screen_height" ]; }; }
+}
+
+# with_each_dialog MAIN COMMAND...: opens each dialog by its key from the main
+# window MAIN, runs COMMAND... WINDOW CAPTION FORM_FILE FORM_NAME (the dialog's
+# window, caption, .ui file without its ending, and form), then closes it by
+# Enter on its focused OK.
+with_each_dialog() {
+    local main=$1 dialog keys caption form name id
+    shift
+    for dialog in "F1:Дополнительная информация:reference_dialog:ReferenceDialog" \
+        "shift+F1:О программе...:about_dialog:AboutDialog"; do
+        IFS=: read -r keys caption form name <<<"$dialog"
+        wait_for is_active "$main"
+        xdotool key "$keys"
+        if id=$(wait_window "$caption"); then
+            "$@" "$id" "$caption" "$form" "$name"
+            wait_for is_active "$id"
+            xdotool key Return
+            wait_for eval "! window_named '$caption' >/dev/null"
+        else
+            check "the dialog '$caption' opens by $keys" yes no
+        fi
+    done
+}
+
+# The scale of the forms on the screen, in per cent: 150 where the display has
+# 144 dots per inch and the program scales its windows to it.
+form_scale=100
 # The centre of a control of the main window, in client coordinates, from its form.
 centre_of() {
     local here x y width height
     here=$(dirname "${BASH_SOURCE[0]}")
     read -r x y width height < <("$here/form_geometry.py" "$here/../../ui/main_window.ui" "$1")
-    echo $((x + width / 2)) $((y + height / 2))
+    echo $(((x + width / 2) * form_scale / 100)) $(((y + height / 2) * form_scale / 100))
 }
 click_on() { # click_on WINDOW CONTROL
     # shellcheck disable=SC2046

@@ -15,19 +15,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=checks.sh
 . "$here/checks.sh"
 
-read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }')
+read -r screen_width screen_height < <(screen_size)
 
-# The window's frame on the screen: "LEFT TOP WIDTH HEIGHT", from the client's
-# place and size and the frame extents the window manager gives it.
-frame_of() {
-    local x y width height left right top bottom
-    read -r x y width height < <(xwininfo -id "$1" |
-        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-             /^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print x, y, w, h }')
-    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
-}
-has_frame() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
 # Where a frame of this size and designed place goes: the place where it fits,
 # else the nearest that fits, else the screen's start along that side.
 fitted() { # fitted START LENGTH SCREEN_LENGTH
@@ -44,17 +33,13 @@ check_placed() { # check_placed WHAT WINDOW [DESIGNED_LEFT DESIGNED_TOP]
     local left top width height
     wait_for has_frame "$2"
     # The window is moved onto the screen once it is shown and framed.
-    wait_for eval "frame=\$(frame_of $2); inside \$frame"
+    wait_for eval "frame=\$(frame_of $2); fits_screen \$frame"
     read -r left top width height < <(frame_of "$2")
-    check "$1 (${width}x$height) on the ${screen_width}x$screen_height screen" yes "$(inside "$left" "$top" "$width" "$height" && echo yes || echo no)"
+    check "$1 (${width}x$height) on the ${screen_width}x$screen_height screen" yes "$(fits_screen "$left" "$top" "$width" "$height" && echo yes || echo no)"
     if [ $# -eq 4 ]; then
         check "$1: at the form's place or the nearest that fits" \
             "$(fitted "$3" "$width" "$screen_width") $(fitted "$4" "$height" "$screen_height")" "$left $top"
     fi
-}
-inside() { # inside LEFT TOP WIDTH HEIGHT: on the screen, or at its start where too big for it
-    { [ "$1" -ge 0 ] && [ $(($1 + $3)) -le "$screen_width" ] || { [ "$1" -eq 0 ] && [ "$3" -gt "$screen_width" ]; }; } &&
-        { [ "$2" -ge 0 ] && [ $(($2 + $4)) -le "$screen_height" ] || { [ "$2" -eq 0 ] && [ "$4" -gt "$screen_height" ]; }; }
 }
 form_place() { # form_place FORM: the Left and Top of a form
     /usr/bin/python3 - "$here/../../ui/$1.ui" <<'PY'
@@ -75,20 +60,12 @@ main=$(wait_window "$TOLVIK_TITLE") || {
 # shellcheck disable=SC2046
 check_placed "the main window" "$main" $(form_place main_window)
 
-# The dialogs, by their keys; each closed by Enter on its focused OK.
-for dialog in "F1:Дополнительная информация:reference_dialog" "shift+F1:О программе...:about_dialog"; do
-    IFS=: read -r keys caption form <<<"$dialog"
-    wait_for is_active "$main"
-    xdotool key "$keys"
-    if id=$(wait_window "$caption"); then
-        # shellcheck disable=SC2046
-        check_placed "the dialog '$caption'" "$id" $(form_place "$form")
-        xdotool key Return
-        wait_for eval "! window_named '$caption' >/dev/null"
-    else
-        check "the dialog '$caption' opens by $keys" yes no
-    fi
-done
+# The dialogs, by their keys.
+dialog_placed() { # dialog_placed WINDOW CAPTION FORM_FILE FORM_NAME
+    # shellcheck disable=SC2046
+    check_placed "the dialog '$2'" "$1" $(form_place "$3")
+}
+with_each_dialog "$main" dialog_placed
 
 # The failure box: a zero current, typed.
 wait_for is_active "$main"

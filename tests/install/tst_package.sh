@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package, checks it with lintian (no error, no warning),
-# unpacks it into a temporary root and checks its files: the desktop entry and
-# metainfo validate, the icons have their sizes, the manual page renders
-# cleanly, and the packaged program opens its window.
+# Builds the Debian package, checks it with lintian (no error, no warning) and
+# its checksum beside it (SHA256SUMS), unpacks it into a temporary root and
+# checks its files: the desktop entry and metainfo validate, the icons have
+# their sizes, the manual page renders cleanly, the bill of materials is valid
+# SPDX with the versions of what the program links, and the packaged program
+# opens its window.
 # usage: tst_package.sh BUILD_DIR
 set -uo pipefail
 
@@ -38,6 +40,9 @@ png_size() { # width x height from the PNG header
 }
 deb=$(ls -t "$build"/tolvik_*.deb | head -1)
 dpkg-deb -x "$deb" "$root"
+
+check "SHA256SUMS: the package's checksum" sh -c "cd '$build' && grep -q ' ${deb##*/}\$' SHA256SUMS &&
+    sha256sum --check --strict SHA256SUMS"
 
 # Debian's own checks: any error or warning fails (informational tags pass).
 check "lintian: no error, no warning" sh -c "lintian --fail-on error,warning '$deb'"
@@ -77,6 +82,17 @@ check "manual page: the licence" sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$page
 check "copyright: the program's licence" grep -q '^License: GPL-3+$' "$root/usr/share/doc/tolvik/copyright"
 check "full RELRO, bound at start" sh -c "readelf -d '$root/usr/bin/tolvik' | grep -q 'BIND_NOW'"
 check "depends on the X11 platform plugin" sh -c "dpkg-deb -f '$deb' Depends | grep -q qt6-qpa-plugins"
+
+# The bill of materials: SPDX 2.3, the packaged program with its checksum, and
+# what it links and carries in the versions installed here, which the build used.
+installed() { dpkg-query --show --showformat '${Version}' "$1"; }
+boost=$(dpkg-query --search /usr/include/boost/version.hpp | cut -d: -f1)
+expected=("$TOLVIK_NAME=$TOLVIK_VERSION" "FreeSans=0412.2268" "$boost=$(installed "$boost")")
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libgcc-s1 libc6; do
+    expected+=("$library=$(installed "$library")")
+done
+check "bill of materials: SPDX, the program, what it links and carries" "$(dirname "$0")/check_sbom.py" \
+    "$root/usr/share/doc/tolvik/tolvik.spdx.json" "${expected[@]}" --program "$root/usr/bin/tolvik"
 # The packaged program opens its window, in an X server of its own.
 check "the packaged program opens its window" xvfb-run -a -s "-screen 0 640x480x24" env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
     bash -c '"$1" & pid=$!

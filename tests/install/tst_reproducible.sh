@@ -15,8 +15,8 @@ set -uo pipefail
 source_dir=$1
 # shellcheck source=../e2e/checks.sh
 . "$source_dir/tests/e2e/checks.sh"
-# shellcheck source=../support/clone_working_tree.sh
-. "$source_dir/tests/support/clone_working_tree.sh"
+# shellcheck source=../support/build_elsewhere.sh
+. "$source_dir/tests/support/build_elsewhere.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 commit_time=$(git -C "$source_dir" log -1 --format=%ct)
@@ -47,12 +47,7 @@ second=$(
     export SOURCE_DATE_EPOCH=$commit_time
     build_package "$work/b" 002 "2001-02-03 04:05:06"
 ) || exit 1
-if cmp -s "$first" "$second"; then
-    check "two builds give the same package" same same
-else
-    check "two builds give the same package" same different
-    diffoscope --text - "$first" "$second" | head -n 200
-fi
+same_bits "two builds give the same package" "$first" "$second"
 
 # Debian's default hardening: the stack protector in the program, and the
 # C library's checked functions asked for (the program calls none whose size

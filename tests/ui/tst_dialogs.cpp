@@ -175,17 +175,20 @@ void TestDialogs::aboutContent()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
-    // The image is the program's icon, the main window's, from the same drawing.
+    // The image is the program's icon, the main window's, from the same
+    // drawing, 32 px at the screen's scale.
     const auto *image = about.findChild<QLabel *>(QStringLiteral("iconImage"));
-    QCOMPARE(image->pixmap().size(), QSize(32, 32));
-    QCOMPARE(image->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
+    const qreal scale = about.devicePixelRatioF();
+    QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    QCOMPARE(image->pixmap().toImage(), programIcon().pixmap(QSize(32, 32), scale).toImage());
     // At scale 2 the image has a drawing of its own at 64 px, not the 32 px
     // one enlarged.
     const QImage atScale2 = programIcon().pixmap(QSize(32, 32), 2.0).toImage();
     QCOMPARE(atScale2.size(), QSize(64, 64));
     QVERIFY(atScale2 !=
-            programIcon().pixmap(32, 32).toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    QCOMPARE(image->pixmap().toImage(), MainWindow().windowIcon().pixmap(32, 32).toImage());
+            programIcon().pixmap(QSize(32, 32), 1.0).toImage().scaled(64, 64, Qt::IgnoreAspectRatio,
+                                                                       Qt::SmoothTransformation));
+    QCOMPARE(image->pixmap().toImage(), MainWindow().windowIcon().pixmap(QSize(32, 32), scale).toImage());
 
     auto *text = about.findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
     const QStringList textLines = lines(text->toPlainText());

@@ -30,6 +30,19 @@ set_tests_properties(tst_colour_contrast tst_application tst_main_window tst_dia
 add_test(NAME tst_program_windows COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_program.sh $<TARGET_FILE:tolvik>)
 set_tests_properties(tst_program_windows PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;windows")
 
+# The program on displays of 144 and 192 dots per inch, on a large screen and
+# on a small one; the widget tests' layout cases at those scales.
+foreach(case 144:1280x1024x24 192:1280x1024x24 192:640x480x24)
+    string(REPLACE ":" ";" case ${case})
+    list(GET case 0 dpi)
+    list(GET case 1 screen)
+    add_test(NAME tst_dpi_windows_${dpi}_${screen}
+        COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_dpi.sh ${dpi} $<TARGET_FILE:tolvik>
+            $<TARGET_FILE_DIR:tst_main_window>)
+    set_tests_properties(tst_dpi_windows_${dpi}_${screen} PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;windows"
+        ENVIRONMENT "${wine_environment};TOLVIK_SCREEN=${screen}")
+endforeach()
+
 # The installer, made by cpack, installed and uninstalled silently.
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_installer.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_installer PROPERTIES FIXTURES_REQUIRED wine LABELS "install;windows")
@@ -38,6 +51,13 @@ set_tests_properties(wine_prefix wine_prefix_removed tst_number_text tst_charge_
     tst_application tst_main_window tst_dialogs tst_accessibility tst_program_windows tst_installer
     PROPERTIES ENVIRONMENT "${wine_environment}")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS windows)
+
+# The release folder: its checksums, its bill of materials, no path of the
+# machine that built it.
+add_test(NAME tst_release_windows
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+        ${TOLVIK_WINDOWS_QT})
+set_tests_properties(tst_release_windows PROPERTIES LABELS "install;windows")
 
 # The Windows files, bit for bit, from two builds in different places and
 # times, against this build's Qt for Windows; and the program's hardening.

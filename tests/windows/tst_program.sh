@@ -20,7 +20,6 @@ unset QT_QPA_PLATFORM
 stop_wine() { wineserver -k 2>/dev/null; }
 trap stop_wine EXIT
 
-client_size() { xwininfo -id "$1" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w "x" h }'; }
 shoot() { # shoot WINDOW NAME: with TOLVIK_SCREENSHOTS, once drawn
     if [ -n "${TOLVIK_SCREENSHOTS:-}" ]; then
         sleep 1

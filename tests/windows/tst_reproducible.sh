@@ -6,10 +6,10 @@
 # Windows, in clones of different names, at different times (the files' times
 # differ too), under the umasks 022 and 002, once without SOURCE_DATE_EPOCH
 # (the last commit's time serves) and once with it, the stripped tolvik.exe,
-# its installer and its zip are the same to the bit, and so are their SHA-256
-# checksum files. Where they are not, diffoscope tells how. And the program is
-# hardened (the stack protector, the C library's checked functions), and its
-# header has no time stamp.
+# its installer, its zip, its bill of materials and SHA256SUMS are the same to
+# the bit. Where they are not, diffoscope tells how. And the program is
+# hardened (the stack protector in its own code, the C library's checked
+# functions in what its flags compile), and its header has no time stamp.
 # usage: tst_reproducible.sh SOURCE_DIR QT_FOR_WINDOWS
 set -uo pipefail
 
@@ -17,8 +17,8 @@ source_dir=$1
 qt=$2
 # shellcheck source=../e2e/checks.sh
 . "$source_dir/tests/e2e/checks.sh"
-# shellcheck source=../support/clone_working_tree.sh
-. "$source_dir/tests/support/clone_working_tree.sh"
+# shellcheck source=../support/build_elsewhere.sh
+. "$source_dir/tests/support/build_elsewhere.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 commit_time=$(git -C "$source_dir" log -1 --format=%ct)
@@ -53,32 +53,29 @@ build_windows() {
 first=$work/first-windows-build-of-tolvik/build-windows/release
 second=$work/w/build-windows/release
 check "the released files" \
-    "tolvik-$TOLVIK_VERSION-windows-x64.exe tolvik-$TOLVIK_VERSION-windows-x64.exe.sha256 tolvik-$TOLVIK_VERSION-windows-x64.zip tolvik-$TOLVIK_VERSION-windows-x64.zip.sha256 tolvik.exe tolvik.exe.sha256" \
+    "SHA256SUMS tolvik-$TOLVIK_VERSION-windows-x64.exe tolvik-$TOLVIK_VERSION-windows-x64.spdx.json tolvik-$TOLVIK_VERSION-windows-x64.zip tolvik.exe" \
     "$(cd "$first" && ls -p | grep -v /$ | tr '\n' ' ' | sed 's/ $//')"
-for file in "$first"/*.*; do
-    name=${file##*/}
-    if cmp -s "$file" "$second/$name"; then
-        check "$name: the same from both builds" same same
-    else
-        check "$name: the same from both builds" same different
-        diffoscope --text - "$file" "$second/$name" | head -n 100
-    fi
-    case $name in
-    *.sha256)
-        check "$name: the checksum of ${name%.sha256}" "$(cd "$first" && sha256sum "${name%.sha256}")" \
-            "$(tr -d '\r' <"$file")"
-        ;;
-    esac
-done
+same_files "$first" "$second"
 
-# The hardening, in the program as built (the released one is stripped): the
-# stack protector in it, and the C library's checked functions asked for (the
-# program calls none whose size the compiler knows, so none shows in it); and
-# no time stamp in its header.
-symbols=$(x86_64-w64-mingw32-nm "$work/first-windows-build-of-tolvik/build-windows/tolvik.exe")
-check "stack protector" yes "$(grep -q ' __stack_chk_fail$' <<<"$symbols" && echo yes || echo no)"
-check "fortified C library calls asked for" yes \
-    "$(grep -q -- '-D_FORTIFY_SOURCE=2' "$work/first-windows-build-of-tolvik/build-windows/build.ninja" && echo yes || echo no)"
+# The hardening, in the program as built (the released one is stripped). Its
+# own code has the stack protector: handleCommandLine, with local arrays,
+# checks the guard and calls __stack_chk_fail.
+built=$work/first-windows-build-of-tolvik/build-windows
+code=$(x86_64-w64-mingw32-objdump -d --no-show-raw-insn --disassemble=_Z17handleCommandLineiPPc "$built/tolvik.exe")
+check "stack protector: the program's own code checks the guard" yes \
+    "$(grep -q '<.refptr.__stack_chk_guard>' <<<"$code" && grep -q 'call.*<__stack_chk_fail>' <<<"$code" && echo yes || echo no)"
+# The program calls no C library function whose buffer size the compiler
+# knows, so no checked call shows in it: a probe compiled as main.cpp is, with
+# a copy into a buffer of known size, must call the checked copy.
+probe=$work/probe
+printf '#include <cstring>\nchar buffer[8];\nvoid copy(const char *text, std::size_t size) { std::memcpy(buffer, text, size); }\n' \
+    >"$probe.cpp"
+compile=$(ninja -C "$built" -t commands tolvik | grep -m 1 -- ' -c [^ ]*main\.cpp$')
+compile=${compile%% -MD *} # without its output and dependency file
+compile=${compile%% -o *}
+(cd "$built" && eval "$compile -o '$probe.obj' -c '$probe.cpp'") || check "the probe compiles as main.cpp does" yes no
+check "checked C library calls: what main.cpp's flags compile calls __memcpy_chk" yes \
+    "$(x86_64-w64-mingw32-nm "$probe.obj" 2>/dev/null | grep -q ' U __memcpy_chk$' && echo yes || echo no)"
 check "no time stamp in the header" "Time/Date		Thu Jan  1 00:00:00 1970" \
     "$(x86_64-w64-mingw32-objdump -p "$first/tolvik.exe" | grep -m 1 '^Time/Date')"
 
