@@ -3,13 +3,11 @@
 
 #pragma once
 
-// Watches the start of the GUI: while an object of this class lives (around
-// the construction of the application object), Qt's messages are held back.
-// When Qt gives up because no window can be opened (no DISPLAY, a display
-// that does not answer, a platform that does not exist), the program prints
-// one line that names the cause and ends with exit code 1, instead of Qt's
-// several lines and abort.
-// Once the GUI has started, the messages held back are passed on.
+// Watches the start of the GUI: while it lives (around the application
+// object's construction), Qt's messages are held back. Where Qt gives up as
+// no window can be opened (no display, one that does not answer, no such
+// platform), the program prints one line that names the cause and exits 1,
+// instead of Qt's lines and abort; else the messages are passed on.
 class DisplayCheck
 {
 public:

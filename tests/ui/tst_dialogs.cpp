@@ -185,9 +185,10 @@ void TestDialogs::aboutContent()
     // one enlarged.
     const QImage atScale2 = programIcon().pixmap(QSize(32, 32), 2.0).toImage();
     QCOMPARE(atScale2.size(), QSize(64, 64));
-    QVERIFY(atScale2 !=
-            programIcon().pixmap(QSize(32, 32), 1.0).toImage().scaled(64, 64, Qt::IgnoreAspectRatio,
-                                                                       Qt::SmoothTransformation));
+    QVERIFY(atScale2 != programIcon()
+                            .pixmap(QSize(32, 32), 1.0)
+                            .toImage()
+                            .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QCOMPARE(image->pixmap().toImage(), MainWindow().windowIcon().pixmap(QSize(32, 32), scale).toImage());
 
     auto *text = about.findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
