@@ -7,7 +7,8 @@
 # another folder, under another home folder, against a Qt for Windows built
 # anew in another cache folder, they are compared file by file (diffoscope
 # tells how any differ). Run by hand, not by the test command: it builds Qt
-# for Windows a second time (some 20 to 40 minutes on two cores).
+# for Windows a second time (some 20 to 40 minutes on two cores), or takes
+# the one an earlier run left in WORK_DIR.
 # usage: tests/windows/reproduce_elsewhere.sh [WORK_DIR]   (default: a new temporary folder)
 set -uo pipefail
 
@@ -20,12 +21,11 @@ work=${1:-$(mktemp -d)}
 mkdir -p "$work"
 echo "working in $work"
 
-# release_files FOLDER: clones the sources into FOLDER and makes the Windows
-# files there as ./setup.sh windows does, against the Qt for Windows of the
-# environment's cache folder.
+# release_files FOLDER: makes the Windows files in the sources of FOLDER as
+# ./setup.sh windows does, against the Qt for Windows of the environment's
+# cache folder.
 release_files() {
     local folder=$1 qt
-    clone_working_tree "$source_dir" "$folder" || return 1
     qt=$("$folder/tools/windows-qt.sh") || return 1
     echo "Qt for Windows: $qt" >&2
     (
@@ -39,6 +39,10 @@ release_files() {
     }
 }
 
+# Both clones first, of the same sources.
+rm -rf "$work/here" "$work/elsewhere"
+clone_working_tree "$source_dir" "$work/here" || exit 1
+clone_working_tree "$source_dir" "$work/elsewhere/build-of-tolvik" || exit 1
 release_files "$work/here" || exit 1
 (
     export HOME=$work/another-home XDG_CACHE_HOME=$work/another-home/another-cache
