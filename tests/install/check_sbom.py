@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks a bill of materials: an SPDX 2.3 JSON document as the specification
-lays it out, and the components a test names with the versions it expects.
+"""Checks a bill of materials: an SPDX 2.3 JSON document with the fields and
+forms SPDX 2.3 asks for, and the components a test names with the versions it
+expects.
 Prints one line a check, as the test scripts do; exits 1 where one fails.
 
 usage: check_sbom.py DOCUMENT [NAME=VERSION ...] [--program FILE]
