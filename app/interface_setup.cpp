@@ -17,14 +17,15 @@ bool loadRussianQtTexts(QTranslator &texts)
 
 void useFormsFont()
 {
-    // FreeSans has Cyrillic and nearly the advance widths of "MS Sans Serif";
-    // the usual fallbacks (DejaVu Sans, Liberation Sans) are wider and would
-    // clip labels. Qt takes an installed family before its substitute.
+    // FreeSans, which the program carries: scalable, with Cyrillic, and
+    // nearly the advance widths of the "MS Sans Serif" the forms were laid out
+    // for. Not that family itself where a system has one: Windows' is a
+    // bitmap font, blocky at high DPI and without Cyrillic under most code
+    // pages, and its widths clip labels.
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/FreeSans.ttf"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"));
     // One family for everything, menus and message boxes too: a second would
     // cost the start-up a fontconfig fallback search.
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    QFont font(QStringLiteral("FreeSans"), 8);
     // Full hinting (Windows' GDI) rounds every advance up and makes three
     // labels a pixel wider than their boxes; fontconfig's default is this.
     font.setHintingPreference(QFont::PreferVerticalHinting);

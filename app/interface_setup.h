@@ -12,6 +12,6 @@ class QTranslator;
 // system's. Returns false where there is neither: they then stay English.
 bool loadRussianQtTexts(QTranslator &texts);
 
-// Gives the whole interface the forms' font, "MS Sans Serif" 8 pt: the
-// system's where it is installed, else FreeSans, which the program carries.
+// Gives the whole interface the forms' font: FreeSans 8 pt, which the program
+// carries, whatever fonts the system has.
 void useFormsFont();

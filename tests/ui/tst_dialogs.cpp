@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -167,6 +168,8 @@ void TestDialogs::layout()
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->parentWidget(), dialog.get());
+    // The font the program carries, whatever the system has.
+    QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("FreeSans"));
 }
 
 void TestDialogs::aboutContent()

@@ -205,11 +205,11 @@ void TestMainWindow::labelsAreNotClipped()
     QCOMPARE(link->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(control<QLabel>("referenceLink")->cursor().shape(), Qt::PointingHandCursor);
-    // The forms' own font where the system has it (Windows), else the one the
-    // program carries.
-    const QString formsFont = QStringLiteral("MS Sans Serif");
-    QCOMPARE(QFontInfo(link->font()).family(),
-             QFontDatabase::hasFamily(formsFont) ? formsFont : QStringLiteral("FreeSans"));
+    // The font the program carries, whatever the system has ("MS Sans Serif"
+    // included), and one that scales smoothly to any DPI.
+    const QFontInfo used(link->font());
+    QCOMPARE(used.family(), QStringLiteral("FreeSans"));
+    QVERIFY(QFontDatabase::isSmoothlyScalable(used.family(), used.styleName()));
 }
 
 void TestMainWindow::windowIsFixedWithoutMaximise()
