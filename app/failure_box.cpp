@@ -3,9 +3,9 @@
 
 #include "app/failure_box.h"
 
-#include "app/enter_on_release.h"
+#include "behaviour/enter_on_release.h"
 #include "app/program_info.h"
-#include "app/screen_fit.h"
+#include "behaviour/screen_fit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 // A form's push button, with a classic form's keys on every platform theme:
-// Enter and Return click it as they come up (app/enter_on_release.h), and the
-// arrow keys move the focus on from it (ui/arrow_key_focus.h).
+// Enter and Return click it as they come up (behaviour/enter_on_release.h), and the
+// arrow keys move the focus on from it (behaviour/arrow_key_focus.h).
 class FormButton : public QPushButton
 {
     Q_OBJECT

@@ -3,7 +3,7 @@
 
 #include "ui/form_setup.h"
 
-#include "app/screen_fit.h"
+#include "behaviour/screen_fit.h"
 
 #include <QLabel>
 #include <QVariant>

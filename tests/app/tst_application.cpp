@@ -7,7 +7,7 @@
 
 #include "app/guarded.h"
 #include "app/program_info.h"
-#include "app/screen_fit.h"
+#include "behaviour/screen_fit.h"
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
 

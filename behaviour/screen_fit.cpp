@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tolvik team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/screen_fit.h"
+#include "behaviour/screen_fit.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tolvik team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/enter_on_release.h"
+#include "behaviour/enter_on_release.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

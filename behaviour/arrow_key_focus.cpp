@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tolvik team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/arrow_key_focus.h"
+#include "behaviour/arrow_key_focus.h"
 
 #include <QKeyEvent>
 #include <QWidget>

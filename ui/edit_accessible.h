@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What assistive technology sees of a field (NumberEdit): editable text,
+// read-only for the result field. Edits made through it are the user's, as if
+// typed: they are bounded like typing and run the calculation.
+//
+// Qt 6.4's own interface for a line edit fails screen readers: its word and
+// sentence queries at the end of the text never return (the program hangs),
+// and its attribute runs are empty, so Orca reads every value one character
+// short.
+
+#include <QAccessibleWidget>
+
+class NumberEdit;
+
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface
+{
+public:
+    explicit EditAccessible(NumberEdit *edit);
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    // Text.
+    int characterCount() const override;
+    QString text(int startOffset, int endOffset) const override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    int selectionCount() const override;
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override;
+    // The field's text has one font and colour: one run over all of it, as a
+    // screen reader builds the line it speaks from the runs.
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+
+    // Editable text: the same path as the user's typing.
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+private:
+    NumberEdit *edit() const;
+    QString textItem(int offset, QAccessible::TextBoundaryType type, int relative, int *startOffset,
+                     int *endOffset) const;
+};
