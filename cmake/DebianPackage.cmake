@@ -11,14 +11,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_STRIP ${CMAKE_STRIP})
 # The staged program stripped as Debian's are, then its bill of materials
 # (SPDX) made in the package's documentation folder.
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/debian/strip-sections.cmake
-    ${PROJECT_SOURCE_DIR}/res/debian/bill-of-materials.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/debian-strip-sections.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/cpack/debian-bill-of-materials.cmake)
 set(CPACK_TOLVIK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_TOLVIK_BOOST_HEADER ${Boost_INCLUDE_DIRS}/boost/version.hpp)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The archive in its deterministic form, then SHA256SUMS beside the package.
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/debian/normalize-archive.cmake
-    ${PROJECT_SOURCE_DIR}/res/release-checksums.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/debian-normalize-archive.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/cpack/release-checksums.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tolvik (${TOLVIK_TITLE}) tells how long a rechargeable nickel battery (NiCd or
 NiMH) must stay on the charger. Type the battery's capacity in mA*h and the

@@ -3,8 +3,9 @@
 
 // Renders the program icon at build time, from its two drawings: the pixel
 // drawings (XPM) for the small sizes, and the vector drawing (SVG) for the
-// large ones.
-//   render_icon SOURCE OUTPUT.png SIZE   a PNG of SIZE x SIZE: an XPM drawn at
+// large ones. Every output is named first, then each drawing and the size it
+// is drawn at:
+//   render_icon OUTPUT.png SOURCE SIZE   a PNG of SIZE x SIZE: an XPM drawn at
 //                                        that very size, or the SVG rendered
 //   render_icon OUTPUT.ico SOURCE SIZE [SOURCE SIZE]...
 //                                        a Windows icon of each drawing at
@@ -117,21 +118,23 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: render_icon SOURCE OUTPUT.png SIZE | OUTPUT.ico SOURCE SIZE [SOURCE SIZE]... | "
-                             "OUTPUT.h SOURCE SIZE [SOURCE SIZE]...\n");
+    if (args.size() < 4 || args.size() % 2 != 0) {
+        std::fprintf(stderr, "usage: render_icon OUTPUT.png|OUTPUT.ico|OUTPUT.h SOURCE SIZE [SOURCE SIZE]...\n");
         return 2;
     }
-    if (args[1].endsWith(QLatin1String(".h")))
-        return writeHeader(args[1], args.mid(2)) ? 0 : 1;
-    if (args[1].endsWith(QLatin1String(".ico")))
-        return writeIcon(args[1], args.mid(2)) ? 0 : 1;
-    const QString &source = args[1];
-    const QString &output = args[2];
-    const int size = args.size() > 3 ? args[3].toInt() : QImage(source).width();
-    const QImage image = render(source, size);
+    const QString &output = args[1];
+    const QStringList drawings = args.mid(2);
+    if (output.endsWith(QLatin1String(".h")))
+        return writeHeader(output, drawings) ? 0 : 1;
+    if (output.endsWith(QLatin1String(".ico")))
+        return writeIcon(output, drawings) ? 0 : 1;
+    if (drawings.size() != 2) {
+        std::fprintf(stderr, "render_icon: a PNG holds one drawing\n");
+        return 2;
+    }
+    const QImage image = render(drawings[0], drawings[1].toInt());
     if (image.isNull()) {
-        std::fprintf(stderr, "render_icon: cannot draw %s at %d px\n", qPrintable(source), size);
+        std::fprintf(stderr, "render_icon: cannot draw %s at %s px\n", qPrintable(drawings[0]), qPrintable(drawings[1]));
         return 1;
     }
     return image.save(output) ? 0 : 1;
