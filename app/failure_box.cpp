@@ -3,8 +3,8 @@
 
 #include "app/failure_box.h"
 
-#include "behaviour/enter_on_release.h"
 #include "app/program_info.h"
+#include "behaviour/enter_on_release.h"
 #include "behaviour/screen_fit.h"
 
 #include <QAbstractButton>

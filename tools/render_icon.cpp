@@ -134,7 +134,8 @@ int main(int argc, char *argv[])
     }
     const QImage image = render(drawings[0], drawings[1].toInt());
     if (image.isNull()) {
-        std::fprintf(stderr, "render_icon: cannot draw %s at %s px\n", qPrintable(drawings[0]), qPrintable(drawings[1]));
+        std::fprintf(stderr, "render_icon: cannot draw %s at %s px\n", qPrintable(drawings[0]),
+                     qPrintable(drawings[1]));
         return 1;
     }
     return image.save(output) ? 0 : 1;

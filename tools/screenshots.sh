@@ -21,29 +21,23 @@ export QT_QPA_PLATFORM=xcb
 
 # shellcheck source=../tests/e2e/checks.sh
 . "$here/../tests/e2e/checks.sh"
-shoot() { # shoot WINDOW FILE, once its frame and contents are drawn
-    sleep 0.5
-    import -silent -frame -window "$1" "$out/$2"
+# The controls' places scale with the program.
+form_scale=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", s * 100 }')
+shoot() { # shoot WINDOW FILE: with its window manager's frame, once drawn
+    screenshot "$1" "$out/$2" -frame
 }
-# The centre of a control of the main window, in client coordinates, which
-# scale with the program.
-centre_of() {
-    "$here/../tests/e2e/form_geometry.py" "$here/../ui/main_window.ui" "$1" |
-        awk -v s="${QT_SCALE_FACTOR:-1}" '{ printf "%d %d", ($1 + $3 / 2) * s, ($2 + $4 / 2) * s }'
-}
-
-"$program" &
-pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-main=$(wait_window "$TOLVIK_TITLE")
+
+start "$program"
 shoot "$main" main-window.png
-
-# shellcheck disable=SC2046
-xdotool mousemove --window "$main" $(centre_of aboutLink) click 1
-shoot "$(wait_window "О программе...")" about-dialog.png
-xdotool key Return
-
-# shellcheck disable=SC2046
-xdotool mousemove --window "$main" $(centre_of referenceLink) click 1
-shoot "$(wait_window "Дополнительная информация")" reference-dialog.png
-xdotool key Return
+for dialog in "aboutLink:О программе...:about-dialog" "referenceLink:Дополнительная информация:reference-dialog"; do
+    IFS=: read -r link caption file <<<"$dialog"
+    click_on "$main" "$link"
+    id=$(wait_window "$caption") || {
+        echo "screenshots.sh: the dialog '$caption' did not open" >&2
+        exit 1
+    }
+    shoot "$id" "$file.png"
+    xdotool key Return
+    wait_for eval "! window_named '$caption' >/dev/null"
+done

@@ -3,8 +3,8 @@
 
 #include "ui/form_button.h"
 
-#include "behaviour/enter_on_release.h"
 #include "behaviour/arrow_key_focus.h"
+#include "behaviour/enter_on_release.h"
 
 FormButton::FormButton(QWidget *parent) : QPushButton(parent)
 {

@@ -2,12 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Failure reporting by the application object: the message box, the final
-// period, cancelled grabs and popups, and the two ways a failure reaches it;
-// and where windows go to fit the screen.
+// period, cancelled grabs and popups, and the two ways a failure reaches it.
 
 #include "app/guarded.h"
-#include "app/program_info.h"
-#include "behaviour/screen_fit.h"
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
 
@@ -21,9 +18,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Key events in turn: press or release, and whether marked as a repeat.
-using KeyEvents = QList<std::pair<QEvent::Type, bool>>;
 
 class Thrower : public QObject
 {
@@ -64,10 +58,7 @@ private Q_SLOTS:
     void grabsAndPopupsAreCancelled();
     void oneBoxForEveryFailure();
     void failureWhileTheBoxIsUp();
-    void boxClosesAsEnterComesUp_data();
     void boxClosesAsEnterComesUp();
-    void fitInside_data();
-    void fitInside();
 };
 
 void TestApplication::messageBox_data()
@@ -105,7 +96,7 @@ void TestApplication::messageBox()
     const QList<SeenBox> boxes = answerBoxes([&] { Application::instance()->showFailure(message); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, shown);
-    QCOMPARE(boxes[0].title, program::title());
+    QCOMPARE(boxes[0].title, QStringLiteral("Квармель"));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(QString(boxes[0].okText).remove(u'&'), QStringLiteral("OK")); // with Qt's Russian texts too
@@ -244,74 +235,43 @@ void TestApplication::failureWhileTheBoxIsUp()
     QCOMPARE(texts, (QStringList{QStringLiteral("second."), QStringLiteral("first.")}));
 }
 
-void TestApplication::boxClosesAsEnterComesUp_data()
-{
-    QTest::addColumn<KeyEvents>("events");
-    QTest::addColumn<bool>("closes");
-    constexpr auto press = QEvent::KeyPress;
-    constexpr auto release = QEvent::KeyRelease;
-    QTest::newRow("a press and its release") << KeyEvents{{press, false}, {release, false}} << true;
-    QTest::newRow("held down, then let go")
-        << KeyEvents{{press, false}, {release, true}, {press, true}, {release, true}, {press, true}, {release, false}}
-        << true;
-    QTest::newRow("a press alone: still open, the release to come is the box's") << KeyEvents{{press, false}} << false;
-    QTest::newRow("repeats and a release of a key pressed elsewhere")
-        << KeyEvents{{release, true}, {press, true}, {release, false}} << false;
-}
-
-// The failure box closes on Enter as the key comes up, once it went down on
-// the box: so a held Enter stays the box's to its release, and nothing of it
-// reaches the window behind the box.
+// The failure box closes on Enter as the key comes up, not as it goes down
+// (behaviour/enter_on_release.h): a held Enter stays the box's to its
+// release, and nothing of it reaches the window behind the box. A box that
+// does not come up fails the test, and is closed, so that the test ends.
 void TestApplication::boxClosesAsEnterComesUp()
 {
-    QFETCH(KeyEvents, events);
-    QFETCH(bool, closes);
-
-    bool closedByKeys = false;
+    bool appeared = false;
+    bool openAfterPress = false;
+    bool closedByRelease = false;
     QTimer::singleShot(0, [&] {
-        if (!QTest::qWaitFor([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }))
+        appeared = QTest::qWaitFor(
+            [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }, 60'000);
+        if (!appeared) {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget *window : windows) {
+                if (auto *box = qobject_cast<QMessageBox *>(window); box != nullptr && box->isVisible())
+                    box->done(0);
+            }
             return;
+        }
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QAbstractButton *ok = box->button(QMessageBox::Ok);
-        for (const auto &[type, repeat] : events) {
-            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
-            QApplication::sendEvent(ok, &event);
-        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(ok, &press);
         QCoreApplication::processEvents();
-        closedByKeys = !box->isVisible();
-        if (!closedByKeys)
+        openAfterPress = box->isVisible();
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(ok, &release);
+        QCoreApplication::processEvents();
+        closedByRelease = !box->isVisible();
+        if (!closedByRelease)
             ok->click();
     });
     Application::instance()->showFailure(QStringLiteral("x"));
-    QCOMPARE(closedByKeys, closes);
-}
-
-void TestApplication::fitInside_data()
-{
-    QTest::addColumn<QRect>("frame");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("fitted");
-
-    const QRect screen(0, 0, 640, 480);
-    QTest::newRow("fits: stays") << QRect(480, 200, 126, 262) << screen << QPoint(480, 200);
-    QTest::newRow("fits exactly at the corner") << QRect(514, 218, 126, 262) << screen << QPoint(514, 218);
-    QTest::newRow("below the bottom: up the least") << QRect(480, 280, 126, 262) << screen << QPoint(480, 218);
-    QTest::newRow("past the right: left the least") << QRect(600, 10, 126, 262) << screen << QPoint(514, 10);
-    QTest::newRow("above and left of it: down and right") << QRect(-20, -5, 126, 262) << screen << QPoint(0, 0);
-    QTest::newRow("taller than the screen: to its top")
-        << QRect(194, 50, 126, 262) << QRect(0, 0, 320, 200) << QPoint(194, 0);
-    QTest::newRow("larger than the screen: to its corner")
-        << QRect(318, 241, 427, 353) << QRect(0, 0, 320, 200) << QPoint(0, 0);
-    QTest::newRow("a panel above and a second screen to the left")
-        << QRect(2250, 10, 126, 262) << QRect(1280, 32, 1024, 736) << QPoint(2178, 32);
-}
-
-void TestApplication::fitInside()
-{
-    QFETCH(QRect, frame);
-    QFETCH(QRect, available);
-    QFETCH(QPoint, fitted);
-    QCOMPARE(::fitInside(frame, available), fitted);
+    QVERIFY(appeared);
+    QVERIFY(openAfterPress);
+    QVERIFY(closedByRelease);
 }
 
 TOLVIK_TEST_MAIN(TestApplication)

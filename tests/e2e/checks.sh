@@ -4,11 +4,12 @@
 # The checks of the end-to-end scripts, sourced by each, with the program's
 # facts (res/program.facts): check records a result and prints it as QtTest
 # does; wait_for polls a condition and wait_window a window, each for a
-# generous deadline, so that a busy machine only makes them slower; finish
-# prints the count and gives the script's exit code. And what the scripts do
-# with windows: their sizes and frames on the screen, a click on a control of
-# the main window's form (at the forms' scale), its result field read, each
-# dialog opened by its key.
+# generous deadline, so that a busy machine only makes them slower, and expect
+# records whether what it waited for came; finish prints the count and gives
+# the script's exit code. And what the scripts do with windows: the program
+# started and its main window found, their sizes and frames on the screen, a
+# click on a control of the main window's form (at the forms' scale), its
+# result field read, each dialog opened by its key, a screenshot once drawn.
 
 # What the program is: its title (the main window's caption), name, version.
 # shellcheck source=../../res/program.facts
@@ -36,12 +37,28 @@ wait_for() { # wait_for COMMAND...: polls every 50 ms until it succeeds, for 60 
     done
 }
 
+expect() { # expect DESCRIPTION COMMAND...: waits for COMMAND to succeed, and records whether it did
+    check "$1" yes "$(wait_for "${@:2}" && echo yes || echo "no, in ${TOLVIK_WAIT_SECONDS:-60} s")"
+}
+
 window_named() { # prints the id of a visible window with exactly this name
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep .
 }
 
 wait_window() { # wait_window NAME: waits for a visible window with exactly this name; prints its id
     wait_for window_named "$1"
+}
+
+# start COMMAND...: starts the program in the background (COMMAND: the
+# program and its arguments, after env or wine and theirs) and sets pid and
+# main, its main window; where that window does not come, the script fails.
+start() {
+    "$@" &
+    pid=$!
+    main=$(wait_window "$TOLVIK_TITLE") || {
+        echo "FAIL!  : the main window did not appear"
+        exit 1
+    }
 }
 
 # wait_exit [COMMAND...]: waits for the program started as $pid to end and
@@ -94,13 +111,13 @@ with_each_dialog() {
     for dialog in "F1:Дополнительная информация:reference_dialog:ReferenceDialog" \
         "shift+F1:О программе...:about_dialog:AboutDialog"; do
         IFS=: read -r keys caption form name <<<"$dialog"
-        wait_for is_active "$main"
+        expect "the main window active before $keys" is_active "$main"
         xdotool key "$keys"
         if id=$(wait_window "$caption"); then
             "$@" "$id" "$caption" "$form" "$name"
-            wait_for is_active "$id"
+            expect "the dialog '$caption' active" is_active "$id"
             xdotool key Return
-            wait_for eval "! window_named '$caption' >/dev/null"
+            expect "the dialog '$caption' closed by Enter" eval "! window_named '$caption' >/dev/null"
         else
             check "the dialog '$caption' opens by $keys" yes no
         fi
@@ -124,13 +141,33 @@ click_on() { # click_on WINDOW CONTROL
 clipboard_is_not() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
 # The result field's text in the main window WINDOW: click into it, select
 # all, copy, read the clipboard once the program has taken it over from a
-# marker put there first.
+# marker put there first. The program answers only after it has handled every
+# key and click before these.
 result_text() {
     printf '%s' "(marker)" | xclip -selection clipboard
     click_on "$1" chargeTimeEdit
     xdotool key ctrl+a ctrl+c
-    wait_for clipboard_is_not "(marker)"
-    xclip -o -selection clipboard 2>/dev/null
+    if wait_for clipboard_is_not "(marker)"; then
+        xclip -o -selection clipboard 2>/dev/null
+    else
+        echo "(nothing copied in ${TOLVIK_WAIT_SECONDS:-60} s)"
+    fi
+}
+
+# screenshot WINDOW FILE [IMPORT OPTIONS...]: a screenshot of the window once
+# it is drawn: the same pixels twice in a row, a tenth of a second apart. A
+# PNG is written without time stamps, so the same picture is the same file.
+screenshot() {
+    local window=$1 file=$2 deadline=$((SECONDS + ${TOLVIK_WAIT_SECONDS:-60})) last this
+    shift 2
+    last=$(mktemp) this=$(mktemp)
+    import -silent -window "$window" "$@" ppm:"$last"
+    while sleep 0.1 && import -silent -window "$window" "$@" ppm:"$this" && ! cmp -s "$last" "$this" &&
+        [ "$SECONDS" -lt "$deadline" ]; do
+        mv "$this" "$last"
+    done
+    convert "$this" -define png:exclude-chunks=date,time "$file"
+    rm -f "$last" "$this"
 }
 
 finish() {

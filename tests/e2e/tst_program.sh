@@ -11,20 +11,11 @@ form=$(cd "$(dirname "$0")/../../ui" && pwd)/main_window.ui
 # shellcheck source=checks.sh
 . "$(dirname "$0")/checks.sh"
 
-wait_gone() { wait_for eval "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1"; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-start() {
-    "$program" &
-    pid=$!
-    main=$(wait_window "$TOLVIK_TITLE") || {
-        echo "FAIL!  : the main window did not appear"
-        exit 1
-    }
-    wait_for is_active "$main"
-}
 
 # --- A session: type, read the result, fault, dialogs, close box -----------
-start
+start "$program"
+expect "the main window active" is_active "$main"
 check "caption as the window manager shows it" "$TOLVIK_TITLE" "$(window_name "$main")"
 allowed=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)
 check "no maximise action" "no" "$(grep -q MAXIMIZE <<<"$allowed" && echo yes || echo no)"
@@ -51,31 +42,42 @@ check "a message box for a zero current" "yes" "$([ -n "$box" ] && echo yes || e
 if [ -n "$box" ]; then
     check "message box caption" "$TOLVIK_TITLE" "$(window_name "$box")"
     xdotool key Return
-    wait_for eval "! is_viewable $box"
-    wait_for is_active "$main"
+    expect "the message box closed by Enter" eval "! is_viewable $box"
+    expect "the main window active again" is_active "$main"
 fi
 check "program runs after the fault" "yes" "$(kill -0 "$pid" 2>/dev/null && echo yes || echo no)"
 check "result kept after the fault" " 4.96" "$(result_text "$main")"
 
 # --- One beep for one refused paste, none for an accepted one -------------
+# The bells counted up to a mark rung once the program has handled the paste
+# (its result read back), so that a bell it rang is counted before the mark.
 bells=$(mktemp)
 "$(dirname "$0")/count_bells.py" >"$bells" &
 counter=$!
-wait_for grep -q ready "$bells"
-bells_rung() { grep -c '^bells' "$bells"; }
+expect "the bells counted" grep -q ready "$bells"
+bells_since_last_mark() { # the program's bells since the last mark, up to a new one
+    local marks
+    marks=$(($(grep -c '^mark' "$bells") + 1))
+    "$(dirname "$0")/count_bells.py" mark
+    if wait_for eval '[ "$(grep -c "^mark" "$bells")" -ge '$marks' ]'; then
+        awk -v marks=$marks '/^mark/ && ++seen == marks { exit } /^mark/ { rung = 0 } /^bell/ { rung++ }
+            END { print rung + 0 }' "$bells"
+    else
+        echo "(no mark in ${TOLVIK_WAIT_SECONDS:-60} s)"
+    fi
+}
 megabyte=$(mktemp)
 { printf '250\n'; head -c 1000000 /dev/zero | tr '\0' 9; } >"$megabyte"
 xclip -selection clipboard <"$megabyte"
 click_on "$main" currentEdit
 xdotool key ctrl+v
 check "a paste of a first line and 1 MB more: the first line" " 4.96" "$(result_text "$main")"
+check "no beep for the accepted paste" 0 "$(bells_since_last_mark)"
 head -c 1000000 /dev/zero | tr '\0' 9 | xclip -selection clipboard
 click_on "$main" currentEdit
 xdotool key ctrl+v
-wait_for eval '[ "$(bells_rung)" -ge 1 ]'
-sleep 1 # a second beep would follow the first at once
-check "one beep for a refused 1 MB paste, none for the accepted one" 1 "$(bells_rung)"
 check "the refused paste changed nothing" " 4.96" "$(result_text "$main")"
+check "one beep for a refused 1 MB paste" 1 "$(bells_since_last_mark)"
 kill "$counter"
 rm -f "$bells" "$megabyte"
 
@@ -89,8 +91,7 @@ for dialog in "aboutLink:О программе...:close box" "referenceLink:До
         else
             xdotool key Return
         fi
-        wait_gone "$caption"
-        check "dialog '$caption' closed by $how" "yes" "$(xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && echo no || echo yes)"
+        expect "dialog '$caption' closed by $how" eval "! window_named '$caption' >/dev/null"
     else
         check "dialog '$caption' opens" "yes" "no"
     fi
@@ -103,7 +104,8 @@ check "exit code after the close box" "0" "$code"
 
 # --- Enter right after start clicks the focused Exit button ----------------
 for desktop in "" GNOME; do
-    XDG_CURRENT_DESKTOP=$desktop start
+    start env XDG_CURRENT_DESKTOP=$desktop "$program"
+    expect "the main window active (XDG_CURRENT_DESKTOP='$desktop')" is_active "$main"
     xdotool key Return
     wait_exit
     check "exit code after Enter at start (XDG_CURRENT_DESKTOP='$desktop')" "0" "$code"

@@ -31,7 +31,7 @@ fitted() { # fitted START LENGTH SCREEN_LENGTH
 # Checks the window's frame against the place designed for it (or none).
 check_placed() { # check_placed WHAT WINDOW [DESIGNED_LEFT DESIGNED_TOP]
     local left top width height
-    wait_for has_frame "$2"
+    expect "$1 framed by the window manager" has_frame "$2"
     # The window is moved onto the screen once it is shown and framed.
     wait_for eval "frame=\$(frame_of $2); fits_screen \$frame"
     read -r left top width height < <(frame_of "$2")
@@ -50,13 +50,8 @@ print(*(form.find(f"./property[@name='{name}']/number").text for name in ("Left"
 PY
 }
 
-"$program" &
-pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
-main=$(wait_window "$TOLVIK_TITLE") || {
-    echo "FAIL!  : the main window did not appear"
-    exit 1
-}
+start "$program"
 # shellcheck disable=SC2046
 check_placed "the main window" "$main" $(form_place main_window)
 
@@ -68,7 +63,7 @@ dialog_placed() { # dialog_placed WINDOW CAPTION FORM_FILE FORM_NAME
 with_each_dialog "$main" dialog_placed
 
 # The failure box: a zero current, typed.
-wait_for is_active "$main"
+expect "the main window active" is_active "$main"
 xdotool key Tab Tab ctrl+a 0 # to the current field, all of it replaced by 0
 box_window() { xdotool search --onlyvisible --name "^$TOLVIK_TITLE\$" 2>/dev/null | grep -vx "$main" | head -1 | grep .; }
 if box=$(wait_for box_window); then

@@ -31,17 +31,8 @@ measure() { # measure WINDOW FORM LABEL
 }
 is_dark() { [ $((16#${1:1:2})) -lt 128 ] && [ $((16#${1:3:2})) -lt 128 ] && [ $((16#${1:5:2})) -lt 128 ]; }
 readable() { awk -v ratio="$1" 'BEGIN { exit !(ratio >= 4.5) }'; }
-start() { # start [ENV...]: starts the program; sets pid and main
-    env "$@" "$program" &
-    pid=$!
-    main=$(wait_window "$TOLVIK_TITLE") || {
-        echo "FAIL!  : the main window did not appear"
-        exit 1
-    }
-}
-
 # Light default: the links are the form's pure blue.
-start
+start "$program"
 for label in aboutLink referenceLink; do
     read -r ratio colour _ < <(measure "$main" main_window "$label")
     check "light theme: $label is pure blue" "#0000ff" "$colour"
@@ -51,7 +42,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null
 
 # Dark theme: every link readable, in the main window and the About dialog.
-start QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+start env QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark "$program"
 for label in aboutLink referenceLink; do
     read -r ratio colour background < <(measure "$main" main_window "$label")
     check "dark theme: $label on a dark background ($background)" yes "$(is_dark "$background" && echo yes || echo no)"

@@ -397,7 +397,7 @@ void TestAccessibility::resultIsToldOnceTypingPauses()
 {
     auto *announcement = m_form->findChild<Announcement *>();
     QVERIFY(announcement != nullptr);
-    QCOMPARE(announcement->delay(), Announcement::DefaultDelay);
+    QCOMPARE(announcement->delay(), 500); // ms
     announcement->setDelay(3000);
     const NotificationRecorder notifications(*m_form);
     QTest::mouseClick(edit("capacityEdit"), Qt::LeftButton);

@@ -3,7 +3,7 @@
 
 // The About and reference dialogs, shown modally and driven by real events.
 
-#include "app/program_info.h"
+#include "res/tolvik.xpm"
 #include "support/test_main.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
@@ -21,7 +21,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include <functional>
@@ -184,6 +183,8 @@ void TestDialogs::aboutContent()
     const qreal scale = about.devicePixelRatioF();
     QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(32, 32));
     QCOMPARE(image->pixmap().toImage(), programIcon().pixmap(QSize(32, 32), scale).toImage());
+    QCOMPARE(programIcon().pixmap(QSize(32, 32), 1.0).toImage(),
+             QImage(tolvik_xpm).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     // At scale 2 the image has a drawing of its own at 64 px, not the 32 px
     // one enlarged.
     const QImage atScale2 = programIcon().pixmap(QSize(32, 32), 2.0).toImage();
@@ -219,9 +220,7 @@ void TestDialogs::aboutContent()
 
     // The program's page, by the form's plain http.
     const auto *address = about.findChild<QLabel *>(QStringLiteral("addressLink"));
-    QUrl page(program::homepage());
-    page.setScheme(QStringLiteral("http"));
-    QCOMPARE(address->text(), page.toString());
+    QCOMPARE(address->text(), QStringLiteral("http://tolvik.example.org/doc/tolvik/"));
     QVERIFY(address->fontMetrics().horizontalAdvance(address->text()) <= address->width());
     QVERIFY(address->font().underline());
     QCOMPARE(address->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));

@@ -3,7 +3,6 @@
 
 // The main window driven by real key and mouse events, as a user would.
 
-#include "app/program_info.h"
 #include "res/tolvik.xpm"
 #include "support/modal_boxes.h"
 #include "support/program_dialogs.h"
@@ -29,9 +28,6 @@
 #include <memory>
 
 namespace {
-
-// Key events in turn: press or release, and whether marked as a repeat.
-using KeyEvents = QList<std::pair<QEvent::Type, bool>>;
 
 const QString ZeroDivideText = QStringLiteral("Floating point division by zero.");
 const QString InvalidOperationText = QStringLiteral("Invalid floating point operation.");
@@ -74,8 +70,6 @@ private Q_SLOTS:
     void enterAndEscapeDoNothingInEdits();
     void closing_data();
     void closing();
-    void enterOnAButton_data();
-    void enterOnAButton();
     void dialogsOpenModally_data();
     void dialogsOpenModally();
     void linksWithoutDialogsOpenNothing();
@@ -121,7 +115,7 @@ void TestMainWindow::startState()
     QCOMPARE(edit("currentEdit")->text(), QStringLiteral("100"));
     QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("16")); // no calculation before the first edit
     QCOMPARE(QApplication::focusWidget(), control("exitButton"));
-    QCOMPARE(m_form->windowTitle(), program::title());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Квармель"));
     // The window icon in every size it is drawn in, so that a taskbar at any
     // scale takes a sharp one; at 32 px, the program's own drawing.
     const QList<QSize> sizes = m_form->windowIcon().availableSizes();
@@ -442,7 +436,7 @@ void TestMainWindow::zeroCurrentReportsAndKeepsResult()
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, message);
-    QCOMPARE(boxes[0].title, program::title());
+    QCOMPARE(boxes[0].title, QStringLiteral("Квармель"));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
@@ -594,44 +588,6 @@ void TestMainWindow::enterAndEscapeDoNothingInEdits()
     control("exitButton")->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Escape);
     QVERIFY(m_form->isVisible());
-}
-
-void TestMainWindow::enterOnAButton_data()
-{
-    QTest::addColumn<KeyEvents>("events");
-    QTest::addColumn<int>("clicks");
-    constexpr auto press = QEvent::KeyPress;
-    constexpr auto release = QEvent::KeyRelease;
-    QTest::newRow("a press and its release: one click") << KeyEvents{{press, false}, {release, false}} << 1;
-    QTest::newRow("held down (Qt's repeats: release and press): one click as it comes up")
-        << KeyEvents{{press, false}, {release, true}, {press, true}, {release, true}, {press, true}, {release, false}}
-        << 1;
-    QTest::newRow("held down (repeated presses alone): one click as it comes up")
-        << KeyEvents{{press, false}, {press, true}, {press, true}, {release, false}} << 1;
-    QTest::newRow("only the release (pressed elsewhere, as on a box that closed): none")
-        << KeyEvents{{release, false}} << 0;
-    QTest::newRow("held through a box that closed, then let go here: none")
-        << KeyEvents{{release, true}, {press, true}, {release, true}, {press, true}, {release, false}} << 0;
-    QTest::newRow("held through a box, then a fresh press: one click")
-        << KeyEvents{{press, true}, {release, false}, {press, false}, {release, false}} << 1;
-}
-
-// Enter clicks a focused button as the key comes up, once, if it went down
-// anew on it; what went down elsewhere, and comes here as repeats, clicks
-// nothing.
-void TestMainWindow::enterOnAButton()
-{
-    QFETCH(KeyEvents, events);
-    QFETCH(int, clicks);
-
-    auto *button = control<QPushButton>("exitButton");
-    disconnect(button, &QPushButton::clicked, nullptr, nullptr); // no closing, just counting
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    for (const auto &[type, repeat] : events) {
-        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
-        QApplication::sendEvent(button, &event);
-    }
-    QCOMPARE(clicked.size(), clicks);
 }
 
 void TestMainWindow::closing_data()

@@ -12,7 +12,6 @@
 // clears it. The test clears it every thousand keystrokes, so that what it
 // measures is the program's own memory.
 
-#include "calc/charge_time.h"
 #include "support/test_main.h"
 #include "ui/main_window.h"
 
@@ -22,8 +21,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -43,6 +46,58 @@ long long residentBytes()
 double mebibytes(long long bytes)
 {
     return static_cast<double>(bytes) / (1024 * 1024);
+}
+
+// The integer a field's text stands for, by the reading rule, for the texts
+// the soak makes: leading blanks, a minus, then decimal digits or "$" and hex
+// digits; nothing else is a number.
+std::optional<long long> fieldValue(const QString &text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u' ')
+        ++at;
+    const bool negative = at < text.size() && text[at] == u'-';
+    if (negative)
+        ++at;
+    const bool hex = at < text.size() && text[at] == u'$';
+    if (hex)
+        ++at;
+    const QString digits = text.mid(at);
+    static const QRegularExpression decimalDigits(QStringLiteral("^[0-9]{1,12}$"));
+    static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{1,12}$"));
+    if (!(hex ? hexDigits : decimalDigits).match(digits).hasMatch())
+        return std::nullopt;
+    const long long magnitude = digits.toLongLong(nullptr, hex ? 16 : 10);
+    if (hex) {
+        if (magnitude > 0xFFFFFFFFLL)
+            return std::nullopt;
+        // The 32 bits as a signed number, negated modulo 2^32.
+        const auto bits = static_cast<quint32>(negative ? 0x100000000LL - magnitude : magnitude);
+        return static_cast<qint32>(bits);
+    }
+    if (magnitude > (negative ? 2147483648LL : 2147483647LL))
+        return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
+
+// Whether `shown` is the charge time for these fields as the program writes
+// it: "-" for a text that is no number; else capacity / current x
+// (1 + 0.06 x capacity / current), here in the platform's long double,
+// written with two decimals in at least five characters. The last decimal may
+// differ by one: the program's own writing rounds twice.
+bool isChargeTime(const QString &shown, const QString &capacityText, const QString &currentText)
+{
+    const std::optional<long long> capacity = fieldValue(capacityText);
+    const std::optional<long long> current = capacity ? fieldValue(currentText) : std::nullopt;
+    if (!capacity || !current)
+        return shown == QLatin1String("-");
+    static const QRegularExpression written(QStringLiteral("^ *-?[0-9]+\\.[0-9]{2}$"));
+    if (shown.size() < 5 || !written.match(shown).hasMatch())
+        return false;
+    const auto c = static_cast<long double>(*capacity);
+    const auto i = static_cast<long double>(*current);
+    const auto hours = static_cast<double>(c / i * (c * 0.06L / i + 1));
+    return std::abs(shown.toDouble() - hours) <= 0.0051 + std::abs(hours) * 1e-15;
 }
 
 QStringList warnings;
@@ -104,14 +159,17 @@ void TestSoak::hundredThousandKeystrokes()
         ++keystrokes;
         if (field->text() == textBefore)
             return;
-        try {
-            const std::string expected =
-                calc::chargeTimeText(capacity->text().toStdString(), current->text().toStdString());
-            QCOMPARE(result->text(), QString::fromStdString(expected));
-            QCOMPARE(boxes, boxesBefore);
-        } catch (const calc::ArithmeticFault &) {
+        // A zero current with a capacity that is a number is a fault: a box,
+        // and the result as it was.
+        if (fieldValue(capacity->text()) && fieldValue(current->text()) == 0) {
             QCOMPARE(result->text(), resultBefore);
             QCOMPARE(boxes, boxesBefore + 1);
+        } else {
+            QVERIFY2(
+                isChargeTime(result->text(), capacity->text(), current->text()),
+                qPrintable(
+                    QStringLiteral("'%1' for '%2' and '%3'").arg(result->text(), capacity->text(), current->text())));
+            QCOMPARE(boxes, boxesBefore);
         }
     };
 

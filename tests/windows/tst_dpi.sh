@@ -19,14 +19,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 forms=$here/../../ui
 # shellcheck source=../e2e/checks.sh
 . "$here/../e2e/checks.sh"
+# shellcheck source=wine_settings.sh
+. "$here/wine_settings.sh"
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 
-set_dpi() {
-    wineserver -k 2>/dev/null
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-    wineserver --wait
-}
 trap 'set_dpi 96; rm -rf "$work"' EXIT
 set_dpi "$dpi"
 form_scale=$((dpi * 100 / 96))
@@ -62,7 +59,7 @@ client_and_title() {
     echo "$x" $((y - top)) "$width" $((height + top))
 }
 check_on_screen() { # check_on_screen WHAT WINDOW
-    wait_for has_frame "$2"
+    expect "$1: framed by the window manager" has_frame "$2"
     wait_for eval "fits_screen \$(client_and_title $2)"
     check "$1: client area and title bar on the $(screen_size | tr ' ' x) screen" yes \
         "$(fits_screen $(client_and_title "$2") && echo yes || echo "no: $(client_and_title "$2")")"
@@ -79,18 +76,13 @@ for test in "tst_main_window layout labelsAreNotClipped" \
     grep -E '^(FAIL|   Loc)' "$work/$name.log"
 done
 
-wine "$program" &
-pid=$!
-main=$(wait_window "$TOLVIK_TITLE") || {
-    echo "FAIL!  : the main window did not appear"
-    exit 1
-}
+start wine "$program"
 check_scaled "the main window" "$main" "$forms/main_window.ui" MainWindow
 check_on_screen "the main window" "$main"
 
 # The fields and buttons where the form puts them, scaled: typing at the
 # fields' places computes, and Exit at its place ends the program.
-wait_for is_active "$main"
+expect "the main window active" is_active "$main"
 click_on "$main" capacityEdit
 xdotool type --delay 100 2500
 click_on "$main" currentEdit
@@ -103,7 +95,7 @@ dialog_scaled() { # dialog_scaled WINDOW CAPTION FORM_FILE FORM_NAME
 }
 with_each_dialog "$main" dialog_scaled
 
-wait_for is_active "$main"
+expect "the main window active after the dialogs" is_active "$main"
 click_on "$main" exitButton
 wait_exit wineserver -k
 check "Exit at its scaled place: exit code" 0 "$code"

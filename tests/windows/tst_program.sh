@@ -22,23 +22,14 @@ trap stop_wine EXIT
 
 shoot() { # shoot WINDOW NAME: with TOLVIK_SCREENSHOTS, once drawn
     if [ -n "${TOLVIK_SCREENSHOTS:-}" ]; then
-        sleep 1
-        import -silent -frame -window "$1" "$TOLVIK_SCREENSHOTS/$2.png"
+        screenshot "$1" "$TOLVIK_SCREENSHOTS/$2.png" -frame
     fi
-}
-start() { # start [WINE START OPTIONS]: starts the program; sets pid and main
-    wine "$@" "$program" &
-    pid=$!
-    main=$(wait_window "$TOLVIK_TITLE") || {
-        echo "FAIL!  : the main window did not appear"
-        exit 1
-    }
 }
 other_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$main" | head -1 | grep .; }
 
 # --- The window, typing, results ------------------------------------------
-start
-wait_for is_active "$main"
+start wine "$program"
+expect "the main window active" is_active "$main"
 check "caption" "$TOLVIK_TITLE" "$(window_name "$main")"
 read -r _ _ width height < <("$here/../e2e/form_geometry.py" "$form" MainWindow)
 check "client area of the form's size" "${width}x$height" "$(client_size "$main")"
@@ -69,8 +60,7 @@ if box=$(wait_for other_window "$TOLVIK_TITLE"); then
     check "the failure box's caption" "$TOLVIK_TITLE" "$(window_name "$box")"
     shoot "$box" failure-box
     xdotool key Return
-    wait_for eval "! other_window '$TOLVIK_TITLE' >/dev/null"
-    check "the failure box closed by Enter on its OK" yes "$(other_window "$TOLVIK_TITLE" >/dev/null && echo no || echo yes)"
+    expect "the failure box closed by Enter on its OK" eval "! other_window '$TOLVIK_TITLE' >/dev/null"
 else
     check "a failure box for a zero current" yes no
 fi
@@ -78,34 +68,36 @@ check "the program runs on after the failure" yes "$(kill -0 "$pid" 2>/dev/null 
 check "the result kept after the failure" "16.00" "$(result_text "$main")"
 
 # --- The dialogs: from their links, Escape ignored, closed by OK ----------
+# After Escape, the dialog's text is copied by the keyboard (Tab into it, then
+# Ctrl+A, Ctrl+C): once the copy has come, the dialog has handled Escape too.
 for dialog in "aboutLink:О программе...:about-dialog" "referenceLink:Дополнительная информация:reference-dialog"; do
     IFS=: read -r link caption shot <<<"$dialog"
     click_on "$main" "$link"
     if id=$(wait_window "$caption"); then
-        wait_for is_active "$id"
+        expect "'$caption' active" is_active "$id"
         shoot "$id" "$shot"
-        xdotool key Escape
-        sleep 1
+        printf '%s' "(marker)" | xclip -selection clipboard
+        xdotool key Escape Tab ctrl+a ctrl+c
+        expect "'$caption': its text copied after Escape" clipboard_is_not "(marker)"
         check "'$caption' stays open on Escape" yes "$(window_named "$caption" >/dev/null && echo yes || echo no)"
-        xdotool key Return # OK has the focus
-        wait_for eval "! window_named '$caption' >/dev/null"
-        check "'$caption' closed by Enter on OK" yes "$(window_named "$caption" >/dev/null && echo no || echo yes)"
+        xdotool key shift+Tab Return # back to OK, which closes
+        expect "'$caption' closed by Enter on OK" eval "! window_named '$caption' >/dev/null"
     else
         check "'$caption' opens from its link" yes no
     fi
 done
-wait_for is_active "$main"
+expect "the main window active after the dialogs" is_active "$main"
 xdotool key F1
 if id=$(wait_window "Дополнительная информация"); then
     check "F1 opens the reference notes" yes yes
     xdotool key Return
-    wait_for eval "! window_named 'Дополнительная информация' >/dev/null"
+    expect "the reference notes closed by Enter" eval "! window_named 'Дополнительная информация' >/dev/null"
 else
     check "F1 opens the reference notes" yes no
 fi
 
 # The tab order goes round to Exit, where Enter ends the program.
-wait_for is_active "$main"
+expect "the main window active again" is_active "$main"
 click_on "$main" currentEdit
 xdotool key Tab Return
 wait_exit stop_wine
@@ -113,9 +105,12 @@ check "Tab from the current to Exit, Enter: exit code" 0 "$code"
 
 # --- A start the shortcut asks to be minimised ----------------------------
 wine start /min /unix "$program" &
-main=$(wait_for eval "xdotool search --name '^$TOLVIK_TITLE\$' | head -1 | grep .")
-is_minimised() { xprop -id "$main" WM_STATE | grep -q 'Iconic'; }
-check "start /min: the window minimised" yes "$(wait_for is_minimised && echo yes || echo no)"
+if main=$(wait_for eval "xdotool search --name '^$TOLVIK_TITLE\$' | head -1 | grep ."); then
+    is_minimised() { xprop -id "$main" WM_STATE | grep -q 'Iconic'; }
+    expect "start /min: the window minimised" is_minimised
+else
+    check "start /min: the window made" yes no
+fi
 wineserver -k 2>/dev/null
 
 # --- The command line: to the console it was started from, or a file -------
@@ -131,6 +126,10 @@ check "--help: in Russian" yes "$(grep -q "Использование: $TOLVIK_N
 wine "$program" --frobnicate >"$out" 2>"$err"
 check "an unknown option: exit code" 2 "$?"
 check "an unknown option: named on standard error" yes "$(grep -qF '«--frobnicate»' "$err" && echo yes || echo no)"
+# The arguments reach the program as UTF-8 (its manifest's code page), whole.
+wine "$program" --ёлка >"$out" 2>"$err"
+check "an unknown Cyrillic option: exit code" 2 "$?"
+check "an unknown Cyrillic option: named whole" "$TOLVIK_NAME: неизвестный параметр «--ёлка»" "$(head -1 "$err" | tr -d '\r')"
 rm -f "$out" "$err"
 
 finish
