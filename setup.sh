@@ -42,6 +42,7 @@ if [ "$mode" != run ]; then
         dpkg-dev xz-utils perl python3              # ... Qt's source from Debian's archive, patched, unpacked and
                                                     #     built; the bills of materials
         nsis                                        # ... its installer
+        osslsigncode                                # ... Authenticode signatures, where a key is given
         git                                         # ... the last commit's time, the packages' file times
     )
 fi
@@ -50,6 +51,7 @@ if [ "$mode" = test ]; then
         libbenchmark-dev                            # Google Benchmark for bench/
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
         clang-tidy-14                               # the static checks of .clang-tidy
+        clang-format-14                             # the code's format (.clang-format)
         reuse                                       # every file's copyright and licence (REUSE)
         python3-license-expression                  # the bills of materials' licences, checked
         dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
@@ -62,28 +64,73 @@ if [ "$mode" = test ]; then
         python3-xlib                                # map events (bench/run.sh) and bells (count_bells.py)
         dbus at-spi2-core python3-pyatspi           # the program over AT-SPI, as a screen reader sees it
         unzip 7zip                                  # the Windows zip and installer, unpacked and checked
+        python3-pefile                              # ... the executables' icons and version resources
+        openssl                                     # ... signed with a throwaway certificate
         wine wine64                                 # the Windows build's tests, on Windows' API
     )
 fi
 
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [ "$status" = installed ] || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# Qt for Windows is built from Debian's source of the host's Qt, which apt
+# fetches from deb-src entries. Where it has none, the source twins of this
+# system's own Debian entries are added.
+if [ "$mode" != run ] &&
+    ! apt-cache showsrc qt6-base 2>/dev/null | grep -q -x "Version: $(dpkg-query -W -f='${Version}' qt6-base-dev)"; then
+    list=/etc/apt/sources.list.d/tolvik-deb-src.sources
+    echo "setup.sh: adding deb-src entries for Debian's archive in $list" >&2
+    python3 - "$(. /etc/os-release && echo "$VERSION_CODENAME")" <<'PY' | "${as_root[@]}" tee "$list" >/dev/null
+# The deb-src twins of the system's Debian (binary) entries of this release.
+import glob, re, sys
+codename = sys.argv[1]
+stanzas = []
+for path in glob.glob('/etc/apt/sources.list.d/*.sources') + ['/etc/apt/sources.list']:
+    try:
+        text = open(path).read()
+    except OSError:
+        continue
+    if path.endswith('.sources'):
+        for stanza in re.split(r'\n\s*\n', text):
+            if re.search(r'^Types:.*\bdeb\b', stanza, re.M) and re.search(r'^Suites:.*\b' + codename, stanza, re.M) \
+                    and 'deb-src' not in stanza:
+                stanzas.append(re.sub(r'^Types:.*$', 'Types: deb-src', stanza.strip(), flags=re.M))
+    else:
+        for line in text.splitlines():
+            fields = line.split()
+            if len(fields) >= 3 and fields[0] == 'deb' and codename in line:
+                stanzas.append(line.replace('deb', 'deb-src', 1))
+print('\n\n'.join(stanzas))
+PY
+    "${as_root[@]}" apt-get update >/dev/null
+fi
+
+# configure PRESET FOLDER EXTRAS: configures a build folder, with the tests and
+# benchmarks where EXTRAS is ON. With OFF, a folder configured before keeps its
+# own choice: the tests that `./setup.sh test` built stay, for ctest's subsets.
+configure() {
+    if [ "$3" = OFF ] && [ -f "$2/CMakeCache.txt" ]; then
+        cmake --preset "$1" >/dev/null
+    else
+        cmake --preset "$1" -DBUILD_TESTING="$3" -DTOLVIK_BENCH="$3" >/dev/null
+    fi
+}
 
 # Qt for Windows, built once per machine (a cache under ~/.cache/tolvik).
 qt_for_windows() { TOLVIK_WINDOWS_QT=$(tools/windows-qt.sh) && export TOLVIK_WINDOWS_QT; }
 
 if [ "$mode" = windows ]; then
     qt_for_windows
-    cmake --preset windows -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >/dev/null
+    configure windows build-windows OFF
     cmake --build --preset windows
     cpack --preset windows >/dev/null
     echo "The Windows files, their bill of materials and their checksums (sha256sum -c SHA256SUMS):"
@@ -97,7 +144,7 @@ fc-cache >/dev/null 2>&1 || true
 
 # The tests and benchmarks are built for the test command, not for running the program.
 if [ "$mode" = test ]; then extras=ON; else extras=OFF; fi
-cmake --preset default -DBUILD_TESTING=$extras -DTOLVIK_BENCH=$extras >/dev/null
+configure default build "$extras"
 cmake --build --preset default
 
 # A stage of the tests, timed: the times are printed at the end.
@@ -114,6 +161,7 @@ run) exec build/tolvik ;;
 test)
     stage "the suite" ctest --preset default
     stage "clang-tidy" tools/tidy.sh
+    stage "format (.clang-format)" tools/format.sh --check
     stage "licences (REUSE)" reuse lint
     # The program again with a multi-config generator, as Visual Studio and Xcode build it.
     cmake --preset multi-config >/dev/null
@@ -121,7 +169,7 @@ test)
     # The program for Windows against a static Qt built once per machine, and
     # its tests under Wine.
     stage "Qt for Windows" qt_for_windows
-    cmake --preset windows -DBUILD_TESTING=ON -DTOLVIK_BENCH=ON >/dev/null
+    configure windows build-windows ON
     stage "Windows build" cmake --build --preset windows
     stage "Windows tests under Wine" ctest --preset windows
     # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -18,9 +18,8 @@
 # and the compiler. A folder whose files do not match the list written after
 # its install is a half-built or damaged one: it is removed and built again.
 #
-# Fetching the source needs a deb-src entry for Debian's archive. Where apt has
-# none, this writes /etc/apt/sources.list.d/tolvik-deb-src.sources, the
-# deb-src twins of this system's own Debian entries, and says so.
+# Fetching the source needs a deb-src entry for Debian's archive, which
+# ./setup.sh adds where apt has none.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64-x86_64.cmake
@@ -29,7 +28,6 @@ recorder=$here/tools/windows-qt/record-source.py
 jobs=$(nproc)
 
 log() { echo "windows-qt: $*" >&2; }
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
@@ -119,33 +117,8 @@ work=$cache/qt-build-$key
 mkdir -p "$work"
 
 if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q -x "Version: $version"; then
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    list=/etc/apt/sources.list.d/tolvik-deb-src.sources
-    log "adding deb-src entries for Debian's archive in $list"
-    python3 - "$codename" >"$work/deb-src.sources" <<'EOF'
-# The deb-src twins of the system's Debian (binary) entries of this release.
-import glob, re, sys
-codename = sys.argv[1]
-stanzas = []
-for path in glob.glob('/etc/apt/sources.list.d/*.sources') + ['/etc/apt/sources.list']:
-    try:
-        text = open(path).read()
-    except OSError:
-        continue
-    if path.endswith('.sources'):
-        for stanza in re.split(r'\n\s*\n', text):
-            if re.search(r'^Types:.*\bdeb\b', stanza, re.M) and re.search(r'^Suites:.*\b' + codename, stanza, re.M) \
-                    and 'deb-src' not in stanza:
-                stanzas.append(re.sub(r'^Types:.*$', 'Types: deb-src', stanza.strip(), flags=re.M))
-    else:
-        for line in text.splitlines():
-            fields = line.split()
-            if len(fields) >= 3 and fields[0] == 'deb' and codename in line:
-                stanzas.append(line.replace('deb', 'deb-src', 1))
-print('\n\n'.join(stanzas))
-EOF
-    as_root cp "$work/deb-src.sources" "$list"
-    as_root apt-get update >/dev/null
+    log "apt has no source of qt6-base $version: ./setup.sh adds Debian's deb-src entries"
+    exit 1
 fi
 
 log "building Qt $upstream for Windows (static, MinGW-w64) into $prefix; log: $work/build.log"
