@@ -2,57 +2,74 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program for Windows as its users expect it, with cpack in the build
-# folder: an installer (NSIS: Program Files, a Start-menu shortcut named with
-# the title, an entry in the installed programs, an uninstaller) and a
-# portable zip. Both carry the one tolvik.exe, the licence texts and a note on
-# where the source is, as the LGPL asks of a program that links Qt statically.
+# folder: an installer (NSIS, cmake/cpack/NSIS.template.in: for the current
+# user or for all users, a Start-menu shortcut named with the title, an entry
+# in the installed programs, an uninstaller) and a portable zip. Both carry
+# the one tolvik.exe, the licence texts and a note on where the source is, as
+# the LGPL asks of a program that links Qt statically.
 
 set(CPACK_GENERATOR NSIS ZIP)
 # Released in build-windows/release with the stripped program and its bill of
-# materials, all of them in one SHA256SUMS (res/release-checksums.cmake).
+# materials, all of them in one SHA256SUMS (cmake/cpack/release-checksums.cmake).
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/release)
 # Reproducible: the files the zip stores take SOURCE_DATE_EPOCH's time
-# (res/windows/file-times.cmake); the installer stores none (below).
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/windows/file-times.cmake)
+# (cmake/cpack/windows-file-times.cmake); the installer stores none.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/windows-file-times.cmake)
 set(CPACK_PACKAGE_NAME tolvik)
 set(CPACK_PACKAGE_VENDOR "${TOLVIK_AUTHORS}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Tolvik)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tolvik)
 set(CPACK_PACKAGE_FILE_NAME tolvik-${PROJECT_VERSION}-windows-x64)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/res/release-checksums.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/release-checksums.cmake)
 set(CPACK_TOLVIK_RELEASE_FILES tolvik.exe ${CPACK_PACKAGE_FILE_NAME}.spdx.json)
-set(CPACK_PACKAGE_EXECUTABLES tolvik "${TOLVIK_TITLE}")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
 
+# What the installer's script takes (cmake/cpack/NSIS.template.in, in place
+# of CMake's own, from this build's folder of modules, where cpack looks
+# first; with the byte-order mark that makes makensis read it as UTF-8).
+set(CPACK_TOLVIK_PROGRAM ${TOLVIK_NAME})
+set(CPACK_TOLVIK_COPYRIGHT "${TOLVIK_COPYRIGHT}")
 set(CPACK_NSIS_PACKAGE_NAME "${TOLVIK_TITLE}")
 set(CPACK_NSIS_DISPLAY_NAME "${TOLVIK_TITLE}")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_INSTALLED_ICON_NAME tolvik.exe)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/res/tolvik.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/res/tolvik.ico)
 set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_HELP_LINK "${TOLVIK_BUGS_URL}")
+set(CPACK_NSIS_CONTACT "${TOLVIK_CONTACT}")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-
-# CMake's own installer script, made a 64-bit Unicode one (a 64-bit program,
-# and Russian names), from
-# this build's folder of modules, where cpack looks first.
-set(nsis_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+set(nsis_template ${PROJECT_SOURCE_DIR}/cmake/cpack/NSIS.template.in)
 string(ASCII 239 187 191 utf8_mark)
-file(READ ${nsis_template} start LIMIT 3 HEX)
-if(start STREQUAL "efbbbf")
-    file(READ ${nsis_template} nsis_script OFFSET 3)
-else()
-    file(READ ${nsis_template} nsis_script)
-endif()
-# The installer stores no file times: makensis stamps the plugins it adds
-# with the time of packing, so with times the installer would differ from
-# one packing to the next. (Installed files take the time of installing.)
-file(WRITE ${CMAKE_BINARY_DIR}/cpack-modules/NSIS.template.in
-    "${utf8_mark}Target amd64-unicode\nSetDateSave off\n${nsis_script}")
+file(READ ${nsis_template} nsis_script)
+file(WRITE ${CMAKE_BINARY_DIR}/cpack-modules/NSIS.template.in "${utf8_mark}${nsis_script}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${nsis_template})
 set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/cpack-modules)
+
+# Authenticode signatures, where the environment names a certificate and its
+# key (tools/sign.sh): tolvik.exe before it is packed, the uninstaller and the
+# installer as makensis makes them. Without them, nothing is signed.
+set(sign_command)
+if(DEFINED ENV{TOLVIK_SIGN_CERTIFICATE} OR DEFINED ENV{TOLVIK_SIGN_KEY})
+    if(NOT EXISTS "$ENV{TOLVIK_SIGN_CERTIFICATE}" OR NOT EXISTS "$ENV{TOLVIK_SIGN_KEY}")
+        message(FATAL_ERROR "Signing needs both TOLVIK_SIGN_CERTIFICATE and TOLVIK_SIGN_KEY, as files")
+    endif()
+    set(sign_command ${PROJECT_SOURCE_DIR}/tools/sign.sh --certificate "$ENV{TOLVIK_SIGN_CERTIFICATE}"
+        --key "$ENV{TOLVIK_SIGN_KEY}")
+    if(DEFINED ENV{TOLVIK_SIGN_PASSWORD_FILE})
+        list(APPEND sign_command --password-file "$ENV{TOLVIK_SIGN_PASSWORD_FILE}")
+    endif()
+    if(DEFINED ENV{TOLVIK_SIGN_TIMESTAMP_URL})
+        list(APPEND sign_command --timestamp "$ENV{TOLVIK_SIGN_TIMESTAMP_URL}")
+    endif()
+    # For makensis, a shell command, each argument in single quotes.
+    if(sign_command MATCHES "'")
+        message(FATAL_ERROR "Signing: a file name with a single quote: ${sign_command}")
+    endif()
+    list(JOIN sign_command "' '" CPACK_TOLVIK_SIGN_COMMAND)
+    set(CPACK_TOLVIK_SIGN_COMMAND "'${CPACK_TOLVIK_SIGN_COMMAND}'")
+endif()
+# The program is stripped (and signed) again when signing is switched on or off.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/signing.txt CONTENT "${sign_command}\n")
 
 # The licence texts, and Debian's record of Qt's copyrights and licences for
 # the very source the static Qt was built from.
@@ -73,11 +90,16 @@ install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 # SOURCE_DATE_EPOCH gives it into the header (else the time of stripping):
 # 0, as the linker writes it (--no-insert-timestamp).
 set(release ${CMAKE_BINARY_DIR}/release)
+set(sign_program)
+if(sign_command)
+    set(sign_program COMMAND ${sign_command} ${release}/tolvik.exe)
+endif()
 add_custom_command(OUTPUT ${release}/tolvik.exe
     COMMAND ${CMAKE_COMMAND} -E make_directory ${release}
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
         ${CMAKE_STRIP} --strip-all -o ${release}/tolvik.exe $<TARGET_FILE:tolvik>
-    DEPENDS tolvik
+    ${sign_program}
+    DEPENDS tolvik ${CMAKE_BINARY_DIR}/signing.txt
     VERBATIM)
 install(PROGRAMS ${release}/tolvik.exe DESTINATION .)
 

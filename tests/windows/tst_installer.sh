@@ -3,10 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The Windows installer and the portable zip, made by cpack from the Windows
-# build: the installer installs silently into Program Files with a Start-menu
-# shortcut named with the title and an entry in the installed programs; the program
-# starts from its shortcut's target; the uninstaller removes every file. Run
-# inside x_session.sh, with WINEPREFIX set. usage: tst_installer.sh BUILD_DIR
+# build. The installer's version resource and DPI awareness. Silent installs,
+# each checked in the registry and the file tree, then uninstalled silently
+# by the entry's QuietUninstallString, leaving the prefix's files and registry
+# as they were before: for the current user (the default), installed twice
+# (one copy, one entry); for all users (/AllUsers); into a folder whose
+# parents do not exist yet (/D=). The program starts from its shortcut's
+# target. Run inside x_session.sh, with WINEPREFIX set.
+# usage: tst_installer.sh BUILD_DIR
 set -uo pipefail
 
 build=$1
@@ -22,8 +26,8 @@ trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
     echo "FAIL!  : cpack made no installer"
     exit 1
 }
-installer=$(find "$work" -maxdepth 1 -name 'tolvik-*-windows-x64.exe' | head -1)
-zip=$(find "$work" -maxdepth 1 -name 'tolvik-*-windows-x64.zip' | head -1)
+installer=$work/tolvik-$TOLVIK_VERSION-windows-x64.exe
+zip=$work/tolvik-$TOLVIK_VERSION-windows-x64.zip
 check "an installer" yes "$([ -f "$installer" ] && echo yes || echo no)"
 check "a zip" yes "$([ -f "$zip" ] && echo yes || echo no)"
 
@@ -31,51 +35,161 @@ check "a zip" yes "$([ -f "$zip" ] && echo yes || echo no)"
 files=$(unzip -Z1 "$zip" | sed 's|^[^/]*/||' | grep -v '/$' | sort | tr '\n' ' ')
 check "the zip's files" "README.txt licenses/Font-exception-2.0.txt licenses/GPL-3.0-or-later.txt licenses/LGPL-3 licenses/Qt-copyright.txt tolvik.exe " "$files"
 
+# version_of EXE LANGUAGE KEY: a string of an executable's version resource
+# in a language (0409 English, 0419 Russian), whatever its code page.
+version_of() { "$here/pe_resources.py" version "$1" | sed -n "s/^$2[0-9a-f]\{4\} $3=//p"; }
+# check_version WHAT EXE: the product's version resource, in English and Russian.
+check_version() {
+    local language
+    for language in 0409 0419; do
+        check "$1: product name ($language)" "$TOLVIK_TITLE" "$(version_of "$2" $language ProductName)"
+        check "$1: product version ($language)" "$TOLVIK_VERSION" "$(version_of "$2" $language ProductVersion)"
+        check "$1: company ($language)" "$TOLVIK_AUTHORS" "$(version_of "$2" $language CompanyName)"
+        check "$1: copyright ($language)" "© $TOLVIK_COPYRIGHT. GPL-3.0-or-later" \
+            "$(version_of "$2" $language LegalCopyright)"
+    done
+    check "$1: file version" "FileVersion $TOLVIK_VERSION.0" "$("$here/pe_resources.py" version "$2" | grep '^FileVersion')"
+}
+check_version "the installer" "$installer"
+check "the installer: its description in English" "$TOLVIK_TITLE $TOLVIK_VERSION Setup" \
+    "$(version_of "$installer" 0409 FileDescription)"
+check "the installer: DPI aware, drawn sharp at 150 and 200 %" yes \
+    "$("$here/pe_resources.py" manifest "$installer" | grep -q '>true</dpiAware>' && echo yes || echo no)"
+check "the installer: administrator rights asked of administrators alone" yes \
+    "$("$here/pe_resources.py" manifest "$installer" | grep -q 'level="highestAvailable"' && echo yes || echo no)"
+
 # Waits for every Windows program of the prefix to end, for a generous time.
 wait_wine() { timeout 300 wineserver --wait; }
+unix_path() { winepath --unix "$1" 2>/dev/null; }
+# A folder of Windows' own, as a Unix path: windows_folder LOCALAPPDATA.
+windows_folder() { unix_path "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')"; }
+local_programs=$(windows_folder LOCALAPPDATA)/Programs
+user_start_menu=$(windows_folder APPDATA)/Microsoft/Windows/Start\ Menu/Programs
+common_start_menu=$(windows_folder ProgramData)/Microsoft/Windows/Start\ Menu/Programs
+program_files=$(windows_folder ProgramW6432)
+for folder in "$local_programs" "$user_start_menu" "$common_start_menu" "$program_files"; do
+    check "a folder of Windows: $folder" yes "$([ -n "$folder" ] && echo yes || echo no)"
+done
 
-# A silent install.
+# The prefix as files and registry, for "nothing left behind": every file and
+# folder of drive C but Wine's own Windows folder, and the registry's
+# software keys of the machine and the user.
+snapshot() { # snapshot FILE
+    wait_wine
+    (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort) >"$1"
+    local hive
+    for hive in 'HKEY_LOCAL_MACHINE\Software' 'HKEY_CURRENT_USER\Software'; do
+        wine regedit /E "$(winepath --windows "$work/hive.reg")" "$hive" 2>/dev/null
+        iconv -f UTF-16 -t UTF-8 "$work/hive.reg" | tr -d '\r' >>"$1"
+    done
+    wait_wine
+}
+# The uninstall entry, in regedit's export, as "NAME=VALUE" lines.
+entry_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvik'
+entry() { # entry HKEY_LOCAL_MACHINE|HKEY_CURRENT_USER
+    rm -f "$work/entry.reg"
+    wine regedit /E "$(winepath --windows "$work/entry.reg")" "$1\\$entry_key" >/dev/null 2>&1
+    wait_wine
+    [ -f "$work/entry.reg" ] || return 0
+    iconv -f UTF-16 -t UTF-8 "$work/entry.reg" | tr -d '\r' | sed -n 's/^"\([^"]*\)"=\(.*\)$/\1=\2/p' |
+        sed 's/=dword:0*\([0-9a-f]\)/=dword:\1/; s/\\\\/\\/g'
+}
+value_of() { # value_of NAME ENTRY: a value of the entry, without the quotes around a string
+    local line
+    line=$(grep -m 1 "^$1=" <<<"$2")
+    line=${line#*=}
+    [[ $line == \"*\" ]] && line=${line:1:-1}
+    printf '%s' "$line"
+}
+tree() { (cd "$1" && find . -type f | sort | tr '\n' ' '); }
+installed_files="./README.txt ./Uninstall.exe ./licenses/Font-exception-2.0.txt ./licenses/GPL-3.0-or-later.txt ./licenses/LGPL-3 ./licenses/Qt-copyright.txt ./tolvik.exe "
+
+# check_install WHAT FOLDER HIVE START_MENU OTHER_HIVE: the files, the one
+# shortcut and the one entry of an install.
+check_install() {
+    local what=$1 folder=$2 hive=$3 menu=$4 other=$5 values windows_folder size
+    check "$what: the files in $folder" "$installed_files" "$(tree "$folder" 2>/dev/null)"
+    check "$what: one shortcut, at the Programs root of the Start menu" "./$TOLVIK_TITLE.lnk" \
+        "$(cd "$menu" && find . -name '*.lnk' | grep -i -E 'tolvik|квармель|uninstall')"
+    windows_folder=$(winepath --windows "$folder")
+    values=$(entry "$hive")
+    check "$what: DisplayName" "$TOLVIK_TITLE" "$(value_of DisplayName "$values")"
+    check "$what: DisplayVersion" "$TOLVIK_VERSION" "$(value_of DisplayVersion "$values")"
+    check "$what: Publisher" "$TOLVIK_AUTHORS" "$(value_of Publisher "$values")"
+    check "$what: Contact" "$TOLVIK_CONTACT" "$(value_of Contact "$values")"
+    check "$what: HelpLink" "$TOLVIK_BUGS_URL" "$(value_of HelpLink "$values")"
+    check "$what: URLInfoAbout" "$TOLVIK_HOMEPAGE" "$(value_of URLInfoAbout "$values")"
+    check "$what: InstallLocation" "$windows_folder" "$(value_of InstallLocation "$values")"
+    check "$what: DisplayIcon" "$windows_folder\\tolvik.exe" "$(value_of DisplayIcon "$values")"
+    check "$what: UninstallString" "\\\"$windows_folder\\Uninstall.exe\\\"" "$(value_of UninstallString "$values")"
+    check "$what: QuietUninstallString" "\\\"$windows_folder\\Uninstall.exe\\\" /S" \
+        "$(value_of QuietUninstallString "$values")"
+    check "$what: NoModify, NoRepair" "dword:1 dword:1" \
+        "$(value_of NoModify "$values") $(value_of NoRepair "$values")"
+    size=$(du -s -k --apparent-size "$folder" | cut -f 1)
+    check "$what: EstimatedSize, in KiB, the folder's" yes \
+        "$(awk -v entry=$((16#$(value_of EstimatedSize "$values" | sed 's/^dword://'))) -v size="$size" \
+            'BEGIN { exit !(entry >= size - 16 && entry <= size + 16) }' && echo yes || echo "no: $values")"
+    check "$what: no entry for the other users" "" "$(entry "$other")"
+    check "$what: the uninstaller's version resource" "$TOLVIK_TITLE" \
+        "$(version_of "$folder/Uninstall.exe" 0419 ProductName)"
+}
+
+# uninstall WHAT HIVE BEFORE: runs the entry's QuietUninstallString, then
+# checks that the prefix is as it was before the install (snapshot BEFORE).
+uninstall() {
+    local quiet program
+    quiet=$(value_of QuietUninstallString "$(entry "$2")")
+    program=$(sed -n 's/^\\"\(.*\)\\" \/S$/\1/p' <<<"$quiet")
+    check "$1: the quiet uninstall, as its entry gives it" yes "$([ -n "$program" ] && echo yes || echo "no: $quiet")"
+    timeout 300 wine "$program" /S
+    # The uninstaller ran from a copy in the temporary folder, which Windows
+    # removes at its next start: Wine's start does it.
+    wait_wine
+    timeout 300 wine wineboot --restart
+    snapshot "$work/after.txt"
+    check "$1: uninstalled, nothing left behind" "" "$(diff "$3" "$work/after.txt" | grep '^[<>]')"
+}
+
+snapshot "$work/before.txt"
+
+# --- For the current user, no administrator needed -------------------------
 timeout 300 wine "$installer" /S
 wait_wine
-installed="$WINEPREFIX/drive_c/Program Files/Tolvik"
-check "tolvik.exe in Program Files" yes "$([ -f "$installed/tolvik.exe" ] && echo yes || echo no)"
-check "the licences beside it" yes "$([ -f "$installed/licenses/GPL-3.0-or-later.txt" ] && [ -f "$installed/licenses/LGPL-3" ] && echo yes || echo no)"
-shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name "$TOLVIK_TITLE.lnk" | head -1)
-check "a Start-menu shortcut named $TOLVIK_TITLE" yes "$([ -n "$shortcut" ] && echo yes || echo no)"
-# The installed programs' entry, exported (regedit writes UTF-16: the name is Russian).
-uninstall_key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvik'
-timeout 300 wine regedit /E "$(winepath --windows "$work/entry.reg")" "$uninstall_key"
-entry=$(iconv -f UTF-16 -t UTF-8 "$work/entry.reg" 2>/dev/null | tr -d '\r')
-check "installed programs: its name" "\"DisplayName\"=\"$TOLVIK_TITLE\"" "$(grep '^"DisplayName"' <<<"$entry")"
-check "installed programs: its version" "\"DisplayVersion\"=\"$TOLVIK_VERSION\"" "$(grep '^"DisplayVersion"' <<<"$entry")"
-check "installed programs: its publisher" "\"Publisher\"=\"$TOLVIK_AUTHORS\"" "$(grep '^"Publisher"' <<<"$entry")"
+folder=$local_programs/Tolvik
+check_install "per user" "$folder" HKEY_CURRENT_USER "$user_start_menu" HKEY_LOCAL_MACHINE
+# Installed again over it: the same copy, one entry.
+timeout 300 wine "$installer" /S
+wait_wine
+check_install "per user, installed again" "$folder" HKEY_CURRENT_USER "$user_start_menu" HKEY_LOCAL_MACHINE
 
 # The program from its shortcut's target (its path, as Windows reads it, is
 # in the shortcut's own bytes).
-if [ -n "$shortcut" ]; then
+shortcut=$user_start_menu/$TOLVIK_TITLE.lnk
+if [ -f "$shortcut" ]; then
     target=$(strings "$shortcut" | grep -i -m 1 '^[A-Z]:\\.*\\tolvik\.exe$')
-    check "the shortcut's target" 'C:\Program Files\Tolvik\tolvik.exe' "$target"
-    timeout 300 wine "$target" &
-    pid=$!
-    if main=$(wait_window "$TOLVIK_TITLE"); then
-        check "the program starts from its shortcut" yes yes
-        wait_for is_active "$main"
-        xdotool key Return # Exit has the focus
-        check "Enter on Exit closes the window" yes \
-            "$(wait_for eval "! window_named '$TOLVIK_TITLE' >/dev/null" && echo yes || echo no)"
-        wait_exit
-        check "the program ends with exit code 0" 0 "$code"
-    else
-        check "the program starts from its shortcut" yes no
-    fi
+    check "the shortcut's target" "$(winepath --windows "$folder")\\tolvik.exe" "$target"
+    start wine "$target"
+    check "the program starts from its shortcut" yes yes
+    expect "the program's window active" is_active "$main"
+    xdotool key Return # Exit has the focus
+    expect "Enter on Exit closes the window" eval "! window_named '$TOLVIK_TITLE' >/dev/null"
+    wait_exit
+    check "the program ends with exit code 0" 0 "$code"
 fi
+uninstall "per user" HKEY_CURRENT_USER "$work/before.txt"
 
-# A silent uninstall leaves nothing behind.
-timeout 300 wine "$installed/Uninstall.exe" /S
-wait_for eval "[ ! -e \"$installed/tolvik.exe\" ]"
+# --- For all users, as an administrator asks -------------------------------
+timeout 300 wine "$installer" /S /AllUsers
 wait_wine
-check "nothing left in Program Files" "" "$(find "$installed" -type f 2>/dev/null)"
-check "the shortcut removed" "" "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name "$TOLVIK_TITLE.lnk")"
-check "the installed programs' entry removed" 1 "$(wine reg query "$uninstall_key" >/dev/null 2>&1; echo $?)"
+check_install "all users" "$program_files/Tolvik" HKEY_LOCAL_MACHINE "$common_start_menu" HKEY_CURRENT_USER
+uninstall "all users" HKEY_LOCAL_MACHINE "$work/before.txt"
+
+# --- Into a folder whose parents the install makes --------------------------
+timeout 300 wine "$installer" /S '/D=C:\Apps\Calculators\Tolvik'
+wait_wine
+check_install "/D= a new folder" "$WINEPREFIX/drive_c/Apps/Calculators/Tolvik" HKEY_CURRENT_USER \
+    "$user_start_menu" HKEY_LOCAL_MACHINE
+uninstall "/D= a new folder, its parents too" HKEY_CURRENT_USER "$work/before.txt"
 
 finish
