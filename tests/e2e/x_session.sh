@@ -16,9 +16,15 @@ if [ -z "${TOLVIK_IN_X_SESSION:-}" ]; then
     exec xvfb-run -a -s "-screen 0 ${TOLVIK_SCREEN:-1280x1024x24} -dpi 96" "$0" "$@"
 fi
 
+# The session's caches and run-time files (Openbox's log, the accessibility
+# bus, GTK's settings, Mesa's shaders, ...) in a folder of its own, not the
+# home folder's.
+session=$(mktemp -d)
+mkdir -m 700 "$session/runtime"
+export XDG_CACHE_HOME=$session/cache XDG_RUNTIME_DIR=$session/runtime
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
+trap 'kill $wm 2>/dev/null || true; rm -rf "$session"' EXIT
 # Openbox takes a while to start on a busy machine: wait for it, generously.
 deadline=$((SECONDS + 120))
 until wmctrl -m >/dev/null 2>&1; do
