@@ -9,8 +9,9 @@
 # main window is the same picture as on a Windows without that font, and the
 # widget tests' layout cases pass: no label clipped, every control in the
 # carried FreeSans, a scalable font. Run inside x_session.sh, with WINEPREFIX
-# set. usage: tst_font.sh DPI PATH/TO/tolvik.exe FOLDER_OF_THE_WIDGET_TESTS
-#                         FOLDER_OF_THE_FONTS
+# set. With TOLVIK_SCREENSHOTS set, the main window's pictures go there.
+# usage: tst_font.sh DPI PATH/TO/tolvik.exe FOLDER_OF_THE_WIDGET_TESTS
+#                    FOLDER_OF_THE_FONTS
 set -uo pipefail
 
 dpi=$1
@@ -55,5 +56,11 @@ for font in sserifer.fon sserife.fon; do
     done
     remove_font "$fonts/$font" "$font_name"
 done
+if [ -n "${TOLVIK_SCREENSHOTS:-}" ]; then
+    cp "$work/without.png" "$TOLVIK_SCREENSHOTS/main-window-$dpi-dpi.png"
+    for font in sserifer.fon sserife.fon; do
+        cp "$work/with-$font.png" "$TOLVIK_SCREENSHOTS/main-window-$dpi-dpi-with-${font%.fon}.png"
+    done
+fi
 
 finish
