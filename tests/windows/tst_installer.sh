@@ -131,8 +131,6 @@ check_install() {
         "$(awk -v entry=$((16#$(value_of EstimatedSize "$values" | sed 's/^dword://'))) -v size="$size" \
             'BEGIN { exit !(entry >= size - 16 && entry <= size + 16) }' && echo yes || echo "no: $values")"
     check "$what: no entry for the other users" "" "$(entry "$other")"
-    check "$what: the uninstaller's version resource" "$TOLVIK_TITLE" \
-        "$(version_of "$folder/Uninstall.exe" 0419 ProductName)"
 }
 
 # uninstall WHAT HIVE BEFORE: runs the entry's QuietUninstallString, then
@@ -158,6 +156,7 @@ timeout 300 wine "$installer" /S
 wait_wine
 folder=$local_programs/Tolvik
 check_install "per user" "$folder" HKEY_CURRENT_USER "$user_start_menu" HKEY_LOCAL_MACHINE
+check_version "the uninstaller" "$folder/Uninstall.exe"
 # Installed again over it: the same copy, one entry.
 timeout 300 wine "$installer" /S
 wait_wine
