@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package, checks it with lintian (no error, no warning) and
-# its checksum beside it (SHA256SUMS), unpacks it into a temporary root and
-# checks its files: the desktop entry and metainfo validate, the icons have
-# their sizes, the manual page renders cleanly, the bill of materials is valid
-# SPDX with the versions of what the program links, and the packaged program
-# opens its window.
+# Builds the Debian package, checks it with lintian (no error, no warning, no
+# information tag) and its checksum beside it (SHA256SUMS), unpacks it into a
+# temporary root and checks its files: the desktop entry and metainfo
+# validate, the icons have their sizes, the manual page renders cleanly, the
+# bill of materials is valid SPDX with the versions of what the program links,
+# and the packaged program opens its window.
 # usage: tst_package.sh BUILD_DIR
 set -uo pipefail
 
@@ -45,7 +45,7 @@ check "SHA256SUMS: the package's checksum" sh -c "cd '$build' && grep -q ' ${deb
     sha256sum --check --strict SHA256SUMS"
 
 # Debian's own checks: any error or warning fails (informational tags pass).
-check "lintian: no error, no warning" sh -c "lintian --fail-on error,warning '$deb'"
+check "lintian: no error, no warning, no information tag" sh -c "lintian --display-info --fail-on error,warning,info '$deb'"
 
 id=$TOLVIK_APP_ID
 check "the program is installed" test -x "$root/usr/bin/tolvik"
