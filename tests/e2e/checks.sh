@@ -37,6 +37,16 @@ wait_for() { # wait_for COMMAND...: polls every 50 ms until it succeeds, for 60 
     done
 }
 
+succeeds() { # succeeds DESCRIPTION COMMAND...: records whether COMMAND succeeds; shows its output where not
+    local output
+    if output=$("${@:2}" 2>&1); then
+        check "$1" yes yes
+    else
+        check "$1" yes no
+        sed 's/^/    /' <<<"$output"
+    fi
+}
+
 expect() { # expect DESCRIPTION COMMAND...: waits for COMMAND to succeed, and records whether it did
     check "$1" yes "$(wait_for "${@:2}" && echo yes || echo "no, in ${TOLVIK_WAIT_SECONDS:-60} s")"
 }

@@ -25,8 +25,8 @@ add_test(NAME home_before_windows_tests
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/home_unchanged.sh record ${home_list} ${PROJECT_BINARY_DIR})
 add_test(NAME home_unchanged_by_windows_tests
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/home_unchanged.sh compare ${home_list} ${PROJECT_BINARY_DIR})
-set_tests_properties(home_before_windows_tests PROPERTIES FIXTURES_SETUP home LABELS windows)
-set_tests_properties(home_unchanged_by_windows_tests PROPERTIES FIXTURES_CLEANUP home LABELS windows)
+set_tests_properties(home_before_windows_tests PROPERTIES FIXTURES_SETUP home)
+set_tests_properties(home_unchanged_by_windows_tests PROPERTIES FIXTURES_CLEANUP home)
 
 # The QtTest tests, the widget tests on Windows' own platform in a real X
 # server; their results go to a file, as they print nothing under Wine.
@@ -35,13 +35,13 @@ foreach(test tst_number_text tst_charge_time tst_colour_contrast tst_screen_fit 
     set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_qtest.sh)
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine)
 endforeach()
-set_tests_properties(tst_number_text tst_charge_time PROPERTIES LABELS "calc;windows")
+set_tests_properties(tst_number_text tst_charge_time PROPERTIES LABELS "calc;wine")
 set_tests_properties(tst_colour_contrast tst_screen_fit tst_enter_on_release tst_application tst_main_window
-    tst_dialogs tst_accessibility PROPERTIES LABELS "gui;windows")
+    tst_dialogs tst_accessibility PROPERTIES LABELS "gui;wine")
 
 # The real program, driven with xdotool as a user would.
 add_test(NAME tst_program_windows COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_program.sh $<TARGET_FILE:tolvik>)
-set_tests_properties(tst_program_windows PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;windows")
+set_tests_properties(tst_program_windows PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;wine")
 
 # The program on displays of 144 and 192 dots per inch, on a large screen and
 # on a small one; the widget tests' layout cases at those scales.
@@ -52,7 +52,7 @@ foreach(case 144:1280x1024x24 192:1280x1024x24 192:640x480x24)
     add_test(NAME tst_dpi_windows_${dpi}_${screen}
         COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_dpi.sh ${dpi} $<TARGET_FILE:tolvik>
             $<TARGET_FILE_DIR:tst_main_window>)
-    set_tests_properties(tst_dpi_windows_${dpi}_${screen} PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;windows"
+    set_tests_properties(tst_dpi_windows_${dpi}_${screen} PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;wine"
         ENVIRONMENT "${wine_environment};TOLVIK_SCREEN=${screen}")
 endforeach()
 
@@ -63,38 +63,38 @@ foreach(dpi 96 144 192)
     add_test(NAME tst_font_windows_${dpi}
         COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_font.sh ${dpi} $<TARGET_FILE:tolvik>
             $<TARGET_FILE_DIR:tst_main_window> ${wine_fonts})
-    set_tests_properties(tst_font_windows_${dpi} PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;windows"
+    set_tests_properties(tst_font_windows_${dpi} PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;wine"
         ENVIRONMENT "${wine_environment}")
 endforeach()
 
 # The installer, made by cpack, installed and uninstalled silently.
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_installer.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(tst_installer PROPERTIES FIXTURES_REQUIRED wine LABELS "install;windows")
+set_tests_properties(tst_installer PROPERTIES FIXTURES_REQUIRED wine LABELS "install;wine")
 
 set_tests_properties(wine_prefix wine_prefix_removed tst_number_text tst_charge_time tst_colour_contrast
     tst_screen_fit tst_enter_on_release tst_application tst_main_window tst_dialogs tst_accessibility
     tst_program_windows tst_installer PROPERTIES ENVIRONMENT "${wine_environment}")
-set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS windows)
+set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS wine)
 
 # The release folder: its checksums, its bill of materials, no path of the
 # machine that built it.
 add_test(NAME tst_release_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
         ${TOLVIK_WINDOWS_QT})
-set_tests_properties(tst_release_windows PROPERTIES LABELS "install;windows")
+set_tests_properties(tst_release_windows PROPERTIES LABELS install)
 
 # The Windows files, bit for bit, from two builds in different places and
 # times, against this build's Qt for Windows; and the program's hardening.
 add_test(NAME tst_reproducible_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_reproducible.sh ${PROJECT_SOURCE_DIR} ${TOLVIK_WINDOWS_QT})
-set_tests_properties(tst_reproducible_windows PROPERTIES LABELS "install;windows")
+set_tests_properties(tst_reproducible_windows PROPERTIES LABELS install)
 
 # The Windows files signed with a throwaway certificate, in a clone: every
 # signature verifies, and the program without its signature is this build's.
 add_test(NAME tst_signing_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_signing.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
         ${TOLVIK_WINDOWS_QT})
-set_tests_properties(tst_signing_windows PROPERTIES LABELS "install;windows")
+set_tests_properties(tst_signing_windows PROPERTIES LABELS install)
 
 # Every Windows test inside the home folder's check.
 get_property(windows_tests DIRECTORY PROPERTY TESTS)

@@ -4,7 +4,8 @@
 #
 # The Windows release folder as ./setup.sh windows makes it: the stripped
 # tolvik.exe, its installer, its zip, its bill of materials, and SHA256SUMS
-# over them, which sha256sum checks. The bill of materials is valid SPDX and
+# over them, which sha256sum checks. The program's icon sizes, version
+# resource and code page. The bill of materials is valid SPDX and
 # gives the versions the build used: those the program's own bytes carry (Qt,
 # zlib, libpng, HarfBuzz) and those of the Debian packages it was built with.
 # No release file holds a path of the machine that built it.
@@ -35,6 +36,25 @@ sbom=tolvik-$TOLVIK_VERSION-windows-x64.spdx.json
 check "SHA256SUMS lists the release files" "$installer $sbom $zip tolvik.exe" \
     "$(sed 's/^[0-9a-f]*  //' "$release/SHA256SUMS" | tr '\n' ' ' | sed 's/ $//')"
 check "sha256sum -c SHA256SUMS" yes "$(cd "$release" && sha256sum --check --strict --quiet SHA256SUMS && echo yes || echo no)"
+
+# The program's icon in every size Windows shows at 100 to 200 %, the small
+# ones drawn for their size: their pixel drawings exactly.
+resources=$source_dir/tests/windows/pe_resources.py
+check "the program's icon sizes" "16 20 24 32 40 48 64 256" "$("$resources" icons "$release/tolvik.exe")"
+for size in 16 20 24 32; do
+    drawing=$source_dir/res/tolvik-$size.xpm
+    [ "$size" -eq 32 ] && drawing=$source_dir/res/tolvik.xpm
+    "$resources" icon "$release/tolvik.exe" "$size" "$work/icon-$size.png"
+    check "the program's $size px icon: its drawing" 0 "$(compare -metric AE "$work/icon-$size.png" "$drawing" null: 2>&1)"
+done
+# Its version resource: Task Manager shows the description as the process's name.
+version=$("$resources" version "$release/tolvik.exe")
+check "version resource: the description, the program's name" "FileDescription=$TOLVIK_TITLE" \
+    "$(grep -o 'FileDescription=.*' <<<"$version")"
+check "version resource: the product and its version" "ProductName=$TOLVIK_TITLE ProductVersion=$TOLVIK_VERSION" \
+    "$(grep -o -e 'ProductName=.*' -e 'ProductVersion=.*' <<<"$version" | tr '\n' ' ' | sed 's/ $//')"
+check "the manifest: UTF-8 as the active code page" yes \
+    "$("$resources" manifest "$release/tolvik.exe" | grep -q '>UTF-8</activeCodePage>' && echo yes || echo no)"
 
 # The versions the build used, from the program's bytes and the packages.
 text=$(strings -a "$release/tolvik.exe")
