@@ -4,12 +4,13 @@
 #
 # The Windows installer and the portable zip, made by cpack from the Windows
 # build. The installer's version resource and DPI awareness. Silent installs,
-# each checked in the registry and the file tree, then uninstalled silently
-# by the entry's QuietUninstallString, leaving the prefix's files and registry
-# as they were before: for the current user (the default), installed twice
-# (one copy, one entry); for all users (/AllUsers); into a folder whose
-# parents do not exist yet (/D=). The program starts from its shortcut's
-# target. Run inside x_session.sh, with WINEPREFIX set.
+# each checked in the registry and the file tree: for the current user (the
+# default), installed twice (one copy, one entry), then into a folder whose
+# parents do not exist yet (/D=), which takes the place of the first copy;
+# for all users (/AllUsers). Each is uninstalled silently by its entry's
+# QuietUninstallString, leaving the prefix's files and registry as they were
+# before. The program starts from its shortcut's target. Run inside
+# x_session.sh, with WINEPREFIX set.
 # usage: tst_installer.sh BUILD_DIR
 set -uo pipefail
 
@@ -176,19 +177,19 @@ if [ -f "$shortcut" ]; then
     wait_exit
     check "the program ends with exit code 0" 0 "$code"
 fi
-uninstall "per user" HKEY_CURRENT_USER "$work/before.txt"
+
+# --- Into a folder whose parents the install makes, over the copy above ----
+timeout 300 wine "$installer" /S '/D=C:\Apps\Calculators\Tolvik'
+wait_wine
+check_install "/D= a new folder" "$WINEPREFIX/drive_c/Apps/Calculators/Tolvik" HKEY_CURRENT_USER \
+    "$user_start_menu" HKEY_LOCAL_MACHINE
+check "/D= a new folder: the copy installed before removed" "" "$(find "$folder" 2>/dev/null)"
+uninstall "/D= a new folder, its parents too" HKEY_CURRENT_USER "$work/before.txt"
 
 # --- For all users, as an administrator asks -------------------------------
 timeout 300 wine "$installer" /S /AllUsers
 wait_wine
 check_install "all users" "$program_files/Tolvik" HKEY_LOCAL_MACHINE "$common_start_menu" HKEY_CURRENT_USER
 uninstall "all users" HKEY_LOCAL_MACHINE "$work/before.txt"
-
-# --- Into a folder whose parents the install makes --------------------------
-timeout 300 wine "$installer" /S '/D=C:\Apps\Calculators\Tolvik'
-wait_wine
-check_install "/D= a new folder" "$WINEPREFIX/drive_c/Apps/Calculators/Tolvik" HKEY_CURRENT_USER \
-    "$user_start_menu" HKEY_LOCAL_MACHINE
-uninstall "/D= a new folder, its parents too" HKEY_CURRENT_USER "$work/before.txt"
 
 finish
