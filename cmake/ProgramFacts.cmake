@@ -4,7 +4,10 @@
 # Reads res/program.facts, the one place of the program's name, version,
 # title, ids, authors and addresses, into variables of the same names.
 # Included before project(), which takes its version from there.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../res/program.facts facts REGEX "^TOLVIK_[A-Z_]+=" ENCODING UTF-8)
+set(facts_file ${CMAKE_CURRENT_LIST_DIR}/../res/program.facts)
+file(STRINGS ${facts_file} facts REGEX "^TOLVIK_[A-Z_]+=" ENCODING UTF-8)
+# A fact changed configures the build again, and so everything made from it.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${facts_file})
 foreach(fact IN LISTS facts)
     string(REGEX MATCH "^(TOLVIK_[A-Z_]+)=(.*)$" _ "${fact}")
     set(name "${CMAKE_MATCH_1}")

@@ -238,7 +238,8 @@ void TestApplication::failureWhileTheBoxIsUp()
 // The failure box closes on Enter as the key comes up, not as it goes down
 // (behaviour/enter_on_release.h): a held Enter stays the box's to its
 // release, and nothing of it reaches the window behind the box. A box that
-// does not come up fails the test, and is closed, so that the test ends.
+// does not come up as the active modal window fails the test: it is closed,
+// or where there is none, the test ends.
 void TestApplication::boxClosesAsEnterComesUp()
 {
     bool appeared = false;
@@ -248,11 +249,16 @@ void TestApplication::boxClosesAsEnterComesUp()
         appeared = QTest::qWaitFor(
             [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }, 60'000);
         if (!appeared) {
+            bool closed = false;
             const QWidgetList windows = QApplication::topLevelWidgets();
             for (QWidget *window : windows) {
-                if (auto *box = qobject_cast<QMessageBox *>(window); box != nullptr && box->isVisible())
+                if (auto *box = qobject_cast<QMessageBox *>(window); box != nullptr && box->isVisible()) {
                     box->done(0);
+                    closed = true;
+                }
             }
+            if (!closed) // nothing to close: the report would wait for ever
+                qFatal("the failure box did not come up");
             return;
         }
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
