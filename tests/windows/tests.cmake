@@ -12,6 +12,9 @@ set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 set(wine_environment
     "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=")
 set(x_session ${PROJECT_SOURCE_DIR}/tests/e2e/x_session.sh)
+# The widget tests' layout cases, for the scripts that run them again at
+# other DPIs and fonts: "TEST CASE..." each, joined by commas.
+list(JOIN layout_cases "," joined_layout_cases)
 
 add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh create)
 add_test(NAME wine_prefix_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh remove)
@@ -53,7 +56,7 @@ foreach(case 144:1280x1024x24 192:1280x1024x24 192:640x480x24)
         COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_dpi.sh ${dpi} $<TARGET_FILE:tolvik>
             $<TARGET_FILE_DIR:tst_main_window>)
     set_tests_properties(tst_dpi_windows_${dpi}_${screen} PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;wine"
-        ENVIRONMENT "${wine_environment};TOLVIK_SCREEN=${screen}")
+        ENVIRONMENT "${wine_environment};TOLVIK_SCREEN=${screen};TOLVIK_LAYOUT_CASES=${joined_layout_cases}")
 endforeach()
 
 # The program on a Windows that has the bitmap "MS Sans Serif", Cyrillic or
@@ -64,7 +67,7 @@ foreach(dpi 96 144 192)
         COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_font.sh ${dpi} $<TARGET_FILE:tolvik>
             $<TARGET_FILE_DIR:tst_main_window> ${wine_fonts})
     set_tests_properties(tst_font_windows_${dpi} PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;wine"
-        ENVIRONMENT "${wine_environment}")
+        ENVIRONMENT "${wine_environment};TOLVIK_LAYOUT_CASES=${joined_layout_cases}")
 endforeach()
 
 # The installer, made by cpack, installed and uninstalled silently.

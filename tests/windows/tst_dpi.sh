@@ -19,12 +19,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 forms=$here/../../ui
 # shellcheck source=../e2e/checks.sh
 . "$here/../e2e/checks.sh"
-# shellcheck source=wine_settings.sh
-. "$here/wine_settings.sh"
+# shellcheck source=wine.sh
+. "$here/wine.sh"
 unset QT_QPA_PLATFORM
-work=$(mktemp -d)
 
-trap 'set_dpi 96; rm -rf "$work"' EXIT
+trap 'set_dpi 96' EXIT
 set_dpi "$dpi"
 form_scale=$((dpi * 100 / 96))
 
@@ -67,14 +66,7 @@ check_on_screen() { # check_on_screen WHAT WINDOW
 
 # No label clipped, every control where the form puts it: the widget tests'
 # layout cases, at this DPI.
-for test in "tst_main_window layout labelsAreNotClipped" \
-    "tst_dialogs layout aboutContent referenceTextFitsWithoutScrolling"; do
-    read -r name cases <<<"$test"
-    # shellcheck disable=SC2086
-    "$here/wine_qtest.sh" "$tests/$name.exe" $cases >"$work/$name.log" 2>&1
-    check "$name's layout cases at $dpi dpi" 0 "$?"
-    grep -E '^(FAIL|   Loc)' "$work/$name.log"
-done
+check_layout_cases "at $dpi dpi" "$tests"
 
 start wine "$program"
 check_scaled "the main window" "$main" "$forms/main_window.ui" MainWindow

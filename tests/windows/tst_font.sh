@@ -21,8 +21,8 @@ fonts=$4
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../e2e/checks.sh
 . "$here/../e2e/checks.sh"
-# shellcheck source=wine_settings.sh
-. "$here/wine_settings.sh"
+# shellcheck source=wine.sh
+. "$here/wine.sh"
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 font_name="MS Sans Serif 8,10,12,14,18,24"
@@ -46,14 +46,7 @@ for font in sserifer.fon sserife.fon; do
     main_window_picture "$work/with-$font.png"
     check "with $font at $dpi dpi: the main window the same picture as without it" 0 \
         "$(compare -metric AE "$work/without.png" "$work/with-$font.png" null: 2>&1)"
-    for test in "tst_main_window layout labelsAreNotClipped" \
-        "tst_dialogs layout aboutContent referenceTextFitsWithoutScrolling"; do
-        read -r name cases <<<"$test"
-        # shellcheck disable=SC2086
-        "$here/wine_qtest.sh" "$tests/$name.exe" $cases >"$work/$name.log" 2>&1
-        check "with $font at $dpi dpi: $name's layout cases" 0 "$?"
-        grep -E '^(FAIL|   (Loc|Actual|Expected))' "$work/$name.log"
-    done
+    check_layout_cases "with $font at $dpi dpi" "$tests"
     remove_font "$fonts/$font" "$font_name"
 done
 if [ -n "${TOLVIK_SCREENSHOTS:-}" ]; then
