@@ -20,7 +20,7 @@ with open(sys.argv[1], encoding='utf-8') as file:
 sources = set()
 for entry in entries:
     path = os.path.relpath(os.path.join(entry['directory'], entry['file']), root)
-    if path == 'main.cpp' or path.split(os.sep)[0] in ('calc', 'app', 'ui', 'tools'):
+    if path == 'main.cpp' or path.split(os.sep)[0] in ('calc', 'behaviour', 'app', 'ui', 'tools'):
         sources.add(path)
 print('\n'.join(sorted(sources)))
 PY
@@ -29,5 +29,7 @@ if [ ${#sources[@]} -eq 0 ] || [ -z "${sources[0]}" ]; then
     echo "tidy.sh: no sources in $build/compile_commands.json" >&2
     exit 1
 fi
-# (Without clang's count of the warnings it suppressed in Qt's and Boost's headers.)
-clang-tidy-14 --quiet -p "$build" "${sources[@]}" 2>&1 | { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
+# A file at a time on every processor. (Without clang's count of the warnings
+# it suppressed in Qt's and Boost's headers.)
+printf '%s\0' "${sources[@]}" | xargs -0 -n 1 -P "$(nproc)" clang-tidy-14 --quiet -p "$build" 2>&1 |
+    { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
