@@ -15,8 +15,12 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../e2e/checks.sh
 . "$here/../e2e/checks.sh"
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+# The tools' own temporary files (lintian's among them) in the test's folder.
+export TMPDIR=$work/tmp
+mkdir "$root" "$TMPDIR"
 png_size() { # width x height from the PNG header
     od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'
 }

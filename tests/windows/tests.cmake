@@ -8,9 +8,10 @@
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 # No first-run installers of Mono and Gecko, no menu entries and file
 # associations written to the home folder for what is installed, no Wine
-# debugging output.
+# debugging output; temporary files, Wine's server folder among them, inside
+# the prefix rather than in /tmp.
 set(wine_environment
-    "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=")
+    "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=;TMPDIR=${prefix}/tmp")
 set(x_session ${PROJECT_SOURCE_DIR}/tests/e2e/x_session.sh)
 # The widget tests' layout cases, for the scripts that run them again at
 # other DPIs and fonts: "TEST CASE..." each, joined by commas.
