@@ -11,10 +11,7 @@ set -uo pipefail
 program=$1
 out=$(mktemp)
 err=$(mktemp)
-# The program's run-time folder, which Qt would otherwise make in /tmp.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$out" "$err" "$XDG_RUNTIME_DIR"' EXIT
+trap 'rm -f "$out" "$err"' EXIT
 # shellcheck source=checks.sh
 . "$(dirname "$0")/checks.sh"
 run() { # run ENV... -- ARG...: runs the program; sets code, stdout in $out, stderr in $err
