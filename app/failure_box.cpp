@@ -9,10 +9,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 namespace {
+
+// What Ctrl+C copies of a message box, in the form Windows' message boxes
+// give: the caption, the text and the buttons, each between lines of dashes.
+QString copiedText(const QMessageBox &box)
+{
+    const QString rule = QStringLiteral("---------------------------\n");
+    QString buttons;
+    for (const QAbstractButton *button : box.buttons())
+        buttons += button->text().remove(u'&') + u' ';
+    buttons.chop(1);
+    return rule + box.windowTitle() + u'\n' + rule + box.text() + u'\n' + rule + buttons + u'\n' + rule;
+}
 
 std::unique_ptr<QMessageBox> makeBox()
 {
@@ -22,6 +36,9 @@ std::unique_ptr<QMessageBox> makeBox()
     // Enter closes the box as it comes up: the key is the box's to the end,
     // and nothing of it reaches the window behind.
     clickOnEnterRelease(*box->button(QMessageBox::Ok));
+    // Ctrl+C copies what the box says, as on Windows, to be pasted into a report.
+    QObject::connect(new QShortcut(QKeySequence::Copy, box.get()), &QShortcut::activated, box.get(),
+                     [copied = box.get()] { QGuiApplication::clipboard()->setText(copiedText(*copied)); });
     return box;
 }
 

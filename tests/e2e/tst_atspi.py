@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The real program as a screen reader sees it over AT-SPI: every text query
-of every field answers (at the end of the text too), the attribute runs cover
-the text, a link's press returns before its dialog is closed, and a new result
-is told in one notification once the typing pauses; the reference notes are
-named and are their dialog's description. Run inside x_session.sh
+"""The real program as a screen reader sees it over AT-SPI, beyond what the
+end-to-end scenarios read: every text query of every field answers (at the
+end of the text too), the attribute runs cover the text, a link's press
+returns before its dialog is closed; the reference notes are named and are
+their dialog's description. Run inside x_session.sh
 and a D-Bus session of its own (dbus-run-session).
 usage: tst_atspi.py PATH/TO/tolvik
 """
@@ -177,36 +177,6 @@ def run_checks(tolvik):
         if dialog is not None:
             find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
             check(f"'{caption}' closed by its OK", True, wait_for(lambda: window(caption) is None) is not None)
-
-    # The result told once the typing pauses: one notification for "2500".
-    told = []
-
-    def shown(event):
-        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            told.append(event.source.name)
-
-    pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
-    wait_for(lambda: subprocess.run(["xdotool", "getactivewindow"], capture_output=True).returncode == 0)
-    subprocess.run(["xdotool", "key", "Tab"], check=True)  # from Exit to the capacity, all of it selected
-    subprocess.run(["xdotool", "type", "--delay", "100", "2500"], check=True)
-    loop = GLib.MainLoop()
-    deadline = time.monotonic() + 60
-
-    def poll():
-        # Once the first is told, a second (a fault of the delay) would come
-        # within a delay of it.
-        if (told and time.monotonic() > settle[0]) or time.monotonic() > deadline:
-            loop.quit()
-            return False
-        if told and settle[0] == 0:
-            settle[0] = time.monotonic() + 2
-        return True
-
-    settle = [0]
-    GLib.timeout_add(50, poll)
-    loop.run()
-    pyatspi.Registry.deregisterEventListener(shown, "object:state-changed:showing")
-    check("typing 2500 tells the result once", ["Время заряда (ч): 62.50"], told)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Prints what a Windows screen reader reads of a window, through Microsoft
+// Active Accessibility from another process: a line for the window's client
+// object and each object below it, "ROLE<tab>NAME<tab>VALUE<tab>CLASS"
+// (ROLE the MSAA role's number, CLASS the window class of the control that
+// answers), in UTF-8. A child that is a window object is read through its
+// client object, as screen readers read it.
+// usage: msaa_dump.exe CAPTION   (the top-level window so captioned that is
+// not a message box)
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string utf8(const std::wstring &text)
+{
+    if (text.empty())
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(std::size_t(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+// A text property's value: empty where there is none. Tabs and line breaks
+// are written as \t and \n, so that an object stays one line.
+std::wstring text(HRESULT result, BSTR value)
+{
+    std::wstring read;
+    if (SUCCEEDED(result) && value != nullptr) {
+        for (const wchar_t *c = value; *c != 0; ++c) {
+            if (*c == L'\t')
+                read += L"\\t";
+            else if (*c == L'\n')
+                read += L"\\n";
+            else if (*c != L'\r')
+                read += *c;
+        }
+    }
+    SysFreeString(value);
+    return read;
+}
+
+void print(IAccessible &object, HWND window)
+{
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role{};
+    long roleNumber = -1;
+    if (SUCCEEDED(object.get_accRole(self, &role)) && role.vt == VT_I4)
+        roleNumber = role.lVal;
+    VariantClear(&role);
+    BSTR name = nullptr;
+    const HRESULT nameResult = object.get_accName(self, &name);
+    BSTR value = nullptr;
+    const HRESULT valueResult = object.get_accValue(self, &value);
+    wchar_t className[64] = L"";
+    if (window != nullptr)
+        GetClassNameW(window, className, 64);
+    const std::string line = std::to_string(roleNumber) + '\t' + utf8(text(nameResult, name)) + '\t' +
+                             utf8(text(valueResult, value)) + '\t' + utf8(className) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+// The object that answers for `object`: a window object's client object.
+IAccessible *answering(IAccessible *object)
+{
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role{};
+    const HRESULT result = object->get_accRole(self, &role);
+    const bool windowObject = FAILED(result) || (role.vt == VT_I4 && role.lVal == ROLE_SYSTEM_WINDOW);
+    VariantClear(&role);
+    HWND window = nullptr;
+    if (!windowObject || FAILED(WindowFromAccessibleObject(object, &window)) || window == nullptr)
+        return object;
+    IAccessible *client = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void **>(&client))))
+        return object;
+    object->Release();
+    return client;
+}
+
+void walk(IAccessible *object, int depth)
+{
+    HWND window = nullptr;
+    WindowFromAccessibleObject(object, &window);
+    print(*object, window);
+    long count = 0;
+    if (depth > 8 || FAILED(object->get_accChildCount(&count)) || count <= 0)
+        return;
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    long obtained = 0;
+    if (FAILED(AccessibleChildren(object, 0, count, children.data(), &obtained)))
+        return;
+    for (long i = 0; i < obtained; ++i) {
+        VARIANT &child = children[std::size_t(i)];
+        if (child.vt == VT_DISPATCH && child.pdispVal != nullptr) {
+            IAccessible *accessible = nullptr;
+            if (SUCCEEDED(child.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void **>(&accessible)))) {
+                accessible = answering(accessible);
+                walk(accessible, depth + 1);
+                accessible->Release();
+            }
+        }
+        VariantClear(&child);
+    }
+}
+
+struct Search
+{
+    const wchar_t *caption;
+    HWND found;
+};
+
+BOOL CALLBACK matching(HWND window, LPARAM parameter)
+{
+    auto &search = *reinterpret_cast<Search *>(parameter);
+    wchar_t caption[256] = L"";
+    wchar_t className[64] = L"";
+    GetWindowTextW(window, caption, 256);
+    GetClassNameW(window, className, 64);
+    if (IsWindowVisible(window) && std::wstring(caption) == search.caption &&
+        std::wstring(className) != L"#32770") {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t *argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: msaa_dump.exe CAPTION\n", stderr);
+        return 2;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Search search{argv[1], nullptr};
+    EnumWindows(matching, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) {
+        std::fputs("msaa_dump.exe: no such window\n", stderr);
+        return 1;
+    }
+    IAccessible *client = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(search.found, DWORD(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void **>(&client)))) {
+        std::fputs("msaa_dump.exe: the window gives no accessible object\n", stderr);
+        return 1;
+    }
+    walk(client, 0);
+    client->Release();
+    std::fflush(stdout);
+    CoUninitialize();
+    return 0;
+}
