@@ -4,8 +4,8 @@
 // Time of one result-field calculation and of reading a pasted megabyte.
 // Run by hand: build/bench/calc_bench
 
-#include "calc/charge_time.h"
-#include "calc/number_text.h"
+#include "core/calc/charge_time.h"
+#include "core/calc/number_text.h"
 
 #include <benchmark/benchmark.h>
 

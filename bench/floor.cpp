@@ -5,7 +5,7 @@
 // (the same .ui: geometry, texts, fonts, colours, cursors), built on Qt's plain
 // widgets, shown by a plain QApplication, with nothing of the program's own.
 
-#include "app/program_info.h"
+#include "core/program/program.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     QWidget window;
     Ui::MainWindow form;
     form.setupUi(&window);
-    window.setWindowTitle(program::title());
+    window.setWindowTitle(QString::fromUtf8(program::title));
     window.setFixedSize(window.size());
     window.move(window.property("Left").toInt(), window.property("Top").toInt());
     window.show();

@@ -9,10 +9,11 @@
 // has the focus, and a refused 10 MB paste; and the peak resident memory.
 // Run in an X server (bench/run.sh does).
 
-#include "app/application.h"
-#include "ui/accessibility.h"
-#include "ui/main_window.h"
-#include "ui/number_edit.h"
+#include "qt/app/application.h"
+#include "qt/accessibility/accessibility.h"
+#include "qt/forms/main_window.h"
+#include "core/forms/field_edit.h"
+#include "qt/controls/number_edit.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -83,7 +84,7 @@ int main(int argc, char *argv[])
     const double p99 = static_cast<double>(nanoseconds[nanoseconds.size() * 99 / 100]) / 1000;
 
     // The field at its bound.
-    const QString full = QString(NumberEdit::MaxTextLength - 3, u'0') + QStringLiteral("250");
+    const QString full = QString(int(forms::FieldLimit) - 3, u'0') + QStringLiteral("250");
     QGuiApplication::clipboard()->setText(full);
     QTest::mouseClick(current, Qt::LeftButton);
     const double pasteMs = millisecondsOf([&] { QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier); });
@@ -109,7 +110,7 @@ int main(int argc, char *argv[])
 
     std::printf("keystroke_to_result_median_us %.1f\n", median);
     std::printf("keystroke_to_result_p99_us %.1f\n", p99);
-    std::printf("bound_chars %d\n", NumberEdit::MaxTextLength);
+    std::printf("bound_chars %d\n", int(forms::FieldLimit));
     std::printf("paste_at_bound_ms %.1f\n", pasteMs);
     std::printf("keystroke_at_bound_ms %.1f\n", keyMs);
     std::printf("focused_full_field_cpu_percent %.2f\n", idlePercent);

@@ -6,8 +6,8 @@
 // "-" exactly when a text is invalid, or the fixed-point text of width 5 and
 // 2 decimals of a value close to the formula's.
 
-#include "calc/charge_time.h"
-#include "calc/number_text.h"
+#include "core/calc/charge_time.h"
+#include "core/calc/number_text.h"
 
 #include <cmath>
 #include <cstdint>

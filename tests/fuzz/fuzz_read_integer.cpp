@@ -5,7 +5,7 @@
 // matter, checked against a plain reference reading: the overflow checks
 // before each digit amount to "the magnitude is within the limit".
 
-#include "calc/number_text.h"
+#include "core/calc/number_text.h"
 
 #include <cstdint>
 #include <cstdlib>

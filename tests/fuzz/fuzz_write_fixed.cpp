@@ -6,7 +6,7 @@
 // bit is set, digits, "." and the decimals, for a number within half a unit
 // of the last place (plus the digit string's precision) of the value.
 
-#include "calc/number_text.h"
+#include "core/calc/number_text.h"
 
 #include <cmath>
 #include <cstdint>

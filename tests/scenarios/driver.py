@@ -522,8 +522,19 @@ class WineReader:
 
     def __init__(self, dump, hook):
         self.dump = dump
+        self.hook_program = hook
         self.events = tempfile.NamedTemporaryFile("w+", prefix="announced-", delete=False)
-        self.hook = subprocess.Popen(["wine", hook], stdout=self.events, stderr=subprocess.DEVNULL)
+        self.hook = None
+        self.ensure()
+
+    def ensure(self):
+        """The hook running: Wine's server, stopped to change a setting, ends
+        it with every Windows program."""
+        if self.hook is not None and self.hook.poll() is None:
+            return
+        self.events.truncate(0)
+        self.events.seek(0)
+        self.hook = subprocess.Popen(["wine", self.hook_program], stdout=self.events, stderr=subprocess.DEVNULL)
         if not wait_for(lambda: "ready" in self.announcements(raw=True)):
             raise SystemExit("the WinEvent hook did not start")
 
@@ -1009,6 +1020,8 @@ class Run:
 
     def run_scenario(self, scenario):
         print(f"--- {scenario.name}", flush=True)
+        if isinstance(self.reader, WineReader):
+            self.reader.ensure()
         self.marked_announcements = len(self.reader.announcements()) if self.reader else 0
         if self.bells:
             self.bells.since_last()

@@ -6,9 +6,9 @@
 // The program's two dialogs, opened by a main window's links as main()
 // connects them, for the length of one test.
 
-#include "ui/about_dialog.h"
-#include "ui/main_window.h"
-#include "ui/reference_dialog.h"
+#include "qt/forms/about_dialog.h"
+#include "qt/forms/main_window.h"
+#include "qt/forms/reference_dialog.h"
 
 #include <QObject>
 

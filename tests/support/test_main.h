@@ -6,7 +6,7 @@
 // main() for the widget tests: the program's own application object, so that
 // failures are reported as in the program.
 
-#include "app/application.h"
+#include "qt/app/application.h"
 
 #include <QTest>
 

@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A form as data, without a toolkit: its controls with their places, texts,
+// hints, cursors and colours, its tab order and its keys. The forms' one
+// source is their Qt Designer files (main_window.ui, about_dialog.ui,
+// reference_dialog.ui, beside this header), from which the build generates
+// these descriptions (layouts.h); the Windows front end renders them, the Qt
+// one compiles the same files with uic.
+
+#include "core/forms/colour_contrast.h"
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+namespace forms {
+
+struct Point
+{
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const Point &, const Point &) = default;
+};
+
+struct Rect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const Rect &, const Rect &) = default;
+};
+
+enum class Kind {
+    Panel,     // a bevelled panel that other controls lie on
+    Label,     // a text, naming the control it is the buddy of
+    Field,     // a one-line edit: an input field, or the result field where read-only
+    Link,      // a text drawn as a link, clicked like a button
+    Button,    // a push button
+    Image,     // the program's icon
+    PlainText, // a read-only text of several lines, drawn as the form's own
+    Notes,     // a read-only text of several lines, in a sunken box
+};
+
+enum class Cursor { Arrow, IBeam, PointingHand };
+
+struct Control
+{
+    std::string_view name;
+    Kind kind = Kind::Label;
+    // The control it lies on; empty where that is the form itself.
+    std::string_view parent;
+    // In the form's client area, at 96 dots per inch.
+    Rect geometry;
+    // UTF-8, as every text here.
+    std::string_view text;
+    // Shown on hovering (a tool tip).
+    std::string_view hint;
+    std::string_view accessibleName;
+    std::string_view accessibleDescription;
+    // For a label: the control it names.
+    std::string_view buddy;
+    Cursor cursor = Cursor::Arrow;
+    // The text's colour, where the form sets one.
+    std::optional<Colour> colour;
+    bool underlined = false;
+    bool readOnly = false;
+    // For a field: every click in it selects all of its text.
+    bool selectAllOnClick = false;
+    // Takes the focus at all (by a click, an arrow key), and by Tab too.
+    bool takesFocus = false;
+    bool tabStop = false;
+};
+
+// A key of the form's own, which does what the action named does.
+struct Action
+{
+    std::string_view name;
+    std::string_view text;
+    // As Qt writes it: "F1", "Shift+F1".
+    std::string_view shortcut;
+};
+
+struct Form
+{
+    std::string_view name;
+    // Empty for the main window, whose caption is the program's title.
+    std::string_view caption;
+    // Its place on the screen and the size of its client area, at 96 dots per inch.
+    Rect geometry;
+    std::string_view fontFamily;
+    int fontPoints = 0;
+    std::span<const Control> controls;
+    // The focus chain, as the form orders it: tab stops and the controls
+    // that take the focus otherwise.
+    std::span<const std::string_view> tabOrder;
+    std::span<const Action> actions;
+
+    // The control so named; throws std::out_of_range where there is none.
+    constexpr const Control &control(std::string_view controlName) const
+    {
+        for (const Control &c : controls) {
+            if (c.name == controlName)
+                return c;
+        }
+        throw std::out_of_range("no such control");
+    }
+};
+
+} // namespace forms

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/forms/main_form.h"
+
+#include "core/calc/charge_time.h"
+
+namespace forms {
+
+std::variant<ResultText, FailureText> recalculate(std::string_view capacity, std::string_view current)
+{
+    try {
+        return ResultText{calc::chargeTimeText(capacity, current)};
+    } catch (const calc::ArithmeticFault &fault) {
+        return FailureText{failureText(fault.what())};
+    }
+}
+
+std::string failureText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+std::string failureBoxCopy(std::string_view caption, std::string_view text)
+{
+    constexpr std::string_view Rule = "---------------------------\n";
+    std::string copied;
+    for (const std::string_view part : {caption, text, std::string_view("OK")})
+        copied.append(Rule).append(part).append("\n");
+    return copied.append(Rule);
+}
+
+std::string announcement(std::string_view label, std::string_view result)
+{
+    const std::size_t start = result.find_first_not_of(' ');
+    return std::string(label) + ' ' + std::string(result.substr(start == std::string_view::npos ? result.size() : start));
+}
+
+} // namespace forms

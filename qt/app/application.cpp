@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/app/application.h"
+
+#include "qt/app/interface_setup.h"
+#include "core/program/program.h"
+
+#include <QWidget>
+
+#include <exception>
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QString::fromUtf8(program::name));
+    // Wayland compositors match the window to its desktop entry, and so to
+    // its icon, by this id.
+    setDesktopFileName(QString::fromUtf8(program::appId));
+    // The interface is Russian whatever the locale, Qt's own texts too.
+    if (loadRussianQtTexts(m_qtTexts))
+        installTranslator(&m_qtTexts);
+    useFormsFont();
+}
+
+Application::~Application()
+{
+    while (!m_windows.empty())
+        m_windows.pop_back();
+}
+
+void Application::reportCurrentException()
+{
+    const std::exception_ptr current = std::current_exception();
+    if (!current)
+        return; // called outside a catch block: nothing to report
+    QString message;
+    try {
+        std::rethrow_exception(current);
+    } catch (const std::exception &e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown exception");
+    }
+    if (Application *application = instance())
+        application->showFailure(message);
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportCurrentException();
+        return false;
+    }
+}

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/controls/plain_text_view.h"
+
+#include "qt/controls/text_margin.h"
+
+PlainTextView::PlainTextView(QWidget *parent) : QPlainTextEdit(parent)
+{
+    document()->setDocumentMargin(ClassicTextMargin);
+}
+
+void PlainTextView::setFlat(bool flat)
+{
+    m_flat = flat;
+    setFrameShape(flat ? QFrame::NoFrame : QFrame::StyledPanel);
+    viewport()->setBackgroundRole(flat ? QPalette::Button : QPalette::Base);
+}

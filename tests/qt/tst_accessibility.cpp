@@ -1,0 +1,476 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What assistive technology sees of the program: names, descriptions, roles
+// and actions, the text queries a screen reader makes of every text control,
+// and the events it hears, read through QAccessible as a platform bridge
+// (AT-SPI, UI Automation) reads them.
+
+#include "support/program_dialogs.h"
+#include "support/test_main.h"
+#include "qt/accessibility/accessibility.h"
+#include "qt/controls/announcement.h"
+#include "qt/controls/link_label.h"
+#include "qt/forms/main_window.h"
+#include "qt/controls/number_edit.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The notifications a form shows while it lives, with what a screen reader
+// speaks of each: its accessible name. (Showing a widget is what sends its
+// "shown" event to assistive technology.)
+class NotificationRecorder : public QObject
+{
+public:
+    explicit NotificationRecorder(QWidget &form)
+    {
+        for (QWidget *child : form.findChildren<QWidget *>()) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child);
+            if (accessible != nullptr && accessible->role() == QAccessible::Notification)
+                child->installEventFilter(this);
+        }
+    }
+
+    QStringList spoken;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            spoken.append(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
+        return false;
+    }
+};
+
+// Rows of a field's text, for the tests of the text interface.
+void addFieldTextRows()
+{
+    QTest::newRow("capacity 1000") << "capacityEdit"
+                                   << "1000";
+    QTest::newRow("current 100") << "currentEdit"
+                                 << "100";
+    QTest::newRow("result 16.00") << "chargeTimeEdit"
+                                  << "16.00";
+    QTest::newRow("result with a leading blank") << "chargeTimeEdit"
+                                                 << " 4.96";
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void controls_data();
+    void controls();
+    void textQueriesAnswer_data();
+    void textQueriesAnswer();
+    void textItems_data();
+    void textItems();
+    void attributeRunsCoverTheText_data();
+    void attributeRunsCoverTheText();
+    void editsThroughTheInterfaceAreTheUsers();
+    void resultIsToldOnceTypingPauses();
+    void linkPressReturnsAtOnce_data();
+    void linkPressReturnsAtOnce();
+    void referenceNotesAreNamedAndTold();
+
+private:
+    QLineEdit *edit(const char *name) const { return m_form->findChild<QLineEdit *>(QLatin1String(name)); }
+
+    static inline QtMessageHandler s_forwardMessage = nullptr;
+
+    std::unique_ptr<MainWindow> m_form;
+};
+
+void TestAccessibility::initTestCase()
+{
+    installControlsAccessibility(); // as the program does, before its forms exist
+}
+
+void TestAccessibility::init()
+{
+    m_form = std::make_unique<MainWindow>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestAccessibility::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("focusable");
+
+    QTest::newRow("capacity") << "capacityEdit" << QAccessible::EditableText << "Ёмкость (mA*ч):"
+                              << "Ёмкость батареи в mA*ч (например 170, 1000, 2300...)" << true;
+    QTest::newRow("current") << "currentEdit" << QAccessible::EditableText << "Ток заряда (mA):"
+                             << "Ток заряда в mA (например 100, 250...)" << true;
+    QTest::newRow("result") << "chargeTimeEdit" << QAccessible::EditableText << "Время заряда (ч):"
+                            << "" << true;
+    QTest::newRow("About link") << "aboutLink" << QAccessible::Link << "О программе..."
+                                << "Клавиши Shift+F1" << false;
+    QTest::newRow("reference link") << "referenceLink" << QAccessible::Link << "Доп. инфо..."
+                                    << "Клавиша F1" << false;
+    QTest::newRow("Exit") << "exitButton" << QAccessible::Button << "Выход"
+                          << "" << true;
+}
+
+void TestAccessibility::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, description);
+    QFETCH(bool, focusable);
+
+    auto *widget = m_form->findChild<QWidget *>(name);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(accessible->state().focusable, focusable);
+
+    // Reachable from the window through the tree of accessible objects.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+    QList<QAccessibleInterface *> pending{window};
+    bool found = false;
+    while (!pending.isEmpty() && !found) {
+        QAccessibleInterface *node = pending.takeFirst();
+        found = node == accessible;
+        for (int i = 0; i < node->childCount(); ++i)
+            pending.append(node->child(i));
+    }
+    QVERIFY(found);
+
+    if (role == QAccessible::Link || role == QAccessible::Button)
+        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    if (role == QAccessible::EditableText) {
+        auto *field = qobject_cast<QLineEdit *>(widget);
+        QCOMPARE(accessible->text(QAccessible::Value), field->text());
+        QCOMPARE(accessible->state().readOnly, field->isReadOnly());
+        QCOMPARE(accessible->state().editable, !field->isReadOnly());
+        QCOMPARE(accessible->editableTextInterface() != nullptr, !field->isReadOnly());
+    }
+}
+
+void TestAccessibility::textQueriesAnswer_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text"); // null: the control's own
+
+    addFieldTextRows();
+    QTest::newRow("result 16") << "chargeTimeEdit"
+                               << "16";
+    QTest::newRow("empty capacity") << "capacityEdit"
+                                    << "";
+    QTest::newRow("words and blanks") << "currentEdit"
+                                      << "  12 34, 5.6.  x";
+    QTest::newRow("About text") << "aboutText" << QString();
+    QTest::newRow("reference text") << "referenceText" << QString();
+}
+
+// Every boundary at every offset, before, at and after, answers with a part
+// of the text that matches its offsets (a screen reader asks these of the
+// focused control; at the end of the text Qt 6.4's own line edit never
+// answered). In the fields, the item at an offset holds it, the item before
+// ends and the item after starts beyond it; at the end of the text there is no
+// item, and the item before it is the last one. (The dialogs' texts answer
+// by Qt's own rules for its text edits.)
+void TestAccessibility::textQueriesAnswer()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    const bool field = !text.isNull();
+    // Qt's text edits warn where they look before the first character; the
+    // warnings are theirs, one per such query, and are not printed here.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.startsWith(QLatin1String("QTextCursor::setPosition: Position '-")))
+                s_forwardMessage(type, context, message);
+        });
+    s_forwardMessage = previous;
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+
+    ProgramDialogs dialogs(*m_form);
+    dialogs.about.ensurePolished();
+    dialogs.reference.ensurePolished();
+    QWidget *widget = m_form->findChild<QWidget *>(control);
+    for (const QDialog *dialog : {static_cast<QDialog *>(&dialogs.about), static_cast<QDialog *>(&dialogs.reference)}) {
+        if (widget == nullptr)
+            widget = dialog->findChild<QWidget *>(control);
+    }
+    QVERIFY(widget != nullptr);
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(widget); lineEdit != nullptr && !text.isNull())
+        lineEdit->setText(text);
+    QAccessibleTextInterface *textInterface = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    QVERIFY(textInterface != nullptr);
+    const int length = textInterface->characterCount();
+    const QString whole = textInterface->text(0, length);
+    if (!text.isNull())
+        QCOMPARE(whole, text);
+
+    const QAccessible::TextBoundaryType types[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                                                   QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                                   QAccessible::LineBoundary,     QAccessible::NoBoundary};
+    for (const QAccessible::TextBoundaryType type : types) {
+        for (int offset = 0; offset <= length; ++offset) {
+            for (int relative : {-1, 0, 1}) {
+                const QString where =
+                    QStringLiteral("boundary %1, offset %2, relative %3").arg(type).arg(offset).arg(relative);
+                int start = -2;
+                int end = -2;
+                const QString item = relative < 0   ? textInterface->textBeforeOffset(offset, type, &start, &end)
+                                     : relative > 0 ? textInterface->textAfterOffset(offset, type, &start, &end)
+                                                    : textInterface->textAtOffset(offset, type, &start, &end);
+                if (start == -1 && end == -1) {
+                    QVERIFY2(item.isEmpty(), qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(0 <= start && start <= end && end <= length, qPrintable(where));
+                QCOMPARE(item, whole.mid(start, end - start));
+                if (!field)
+                    continue;
+                if (relative == 0 && offset < length && type != QAccessible::NoBoundary)
+                    QVERIFY2(start <= offset && offset < end, qPrintable(where));
+                if (relative < 0)
+                    QVERIFY2(end <= offset, qPrintable(where));
+                if (relative > 0)
+                    QVERIFY2(start > offset, qPrintable(where));
+            }
+        }
+    }
+    // The end's and the cursor's offsets by convention (-1 and -2).
+    if (field) {
+        int start = 0;
+        int end = 0;
+        QCOMPARE(textInterface->textBeforeOffset(-1, QAccessible::CharBoundary, &start, &end), whole.right(1));
+        QCOMPARE(textInterface->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), whole);
+    }
+}
+
+void TestAccessibility::textItems_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("relative"); // -1 before, 0 at, 1 after
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("start"); // -1 with `end`: no such item
+    QTest::addColumn<int>("end");
+
+    // "  12 34, 5.6.  x": words, the blanks and punctuation between them in
+    // runs, "5.6" one word; one sentence and one line.
+    const QString words = QStringLiteral("  12 34, 5.6.  x");
+    constexpr auto word = QAccessible::WordBoundary;
+    QTest::newRow("the word at 3") << "currentEdit" << words << word << 3 << 0 << "12" << 2 << 4;
+    QTest::newRow("the word before 3: the blanks") << "currentEdit" << words << word << 3 << -1 << "  " << 0 << 2;
+    QTest::newRow("the word after 3: a blank") << "currentEdit" << words << word << 3 << 1 << " " << 4 << 5;
+    QTest::newRow("the word at 0: the blanks") << "currentEdit" << words << word << 0 << 0 << "  " << 0 << 2;
+    QTest::newRow("no word before 0") << "currentEdit" << words << word << 0 << -1 << "" << -1 << -1;
+    QTest::newRow("a comma and a blank") << "currentEdit" << words << word << 8 << 0 << ", " << 7 << 9;
+    QTest::newRow("a number with its point") << "currentEdit" << words << word << 10 << 0 << "5.6" << 9 << 12;
+    QTest::newRow("a point and two blanks") << "currentEdit" << words << word << 13 << 0 << ".  " << 12 << 15;
+    QTest::newRow("the last word") << "currentEdit" << words << word << 15 << 0 << "x" << 15 << 16;
+    QTest::newRow("no word after the last") << "currentEdit" << words << word << 15 << 1 << "" << -1 << -1;
+    QTest::newRow("no word at the end") << "currentEdit" << words << word << 16 << 0 << "" << -1 << -1;
+    QTest::newRow("the word before the end") << "currentEdit" << words << word << 16 << -1 << "x" << 15 << 16;
+    constexpr auto character = QAccessible::CharBoundary;
+    QTest::newRow("the character at 3") << "currentEdit" << words << character << 3 << 0 << "2" << 3 << 4;
+    QTest::newRow("the character before 3") << "currentEdit" << words << character << 3 << -1 << "1" << 2 << 3;
+    QTest::newRow("the character after 3") << "currentEdit" << words << character << 3 << 1 << " " << 4 << 5;
+    QTest::newRow("the character before the end") << "currentEdit" << words << character << 16 << -1 << "x" << 15 << 16;
+    QTest::newRow("the sentence at 3") << "currentEdit" << words << QAccessible::SentenceBoundary << 3 << 0 << words
+                                       << 0 << 16;
+    QTest::newRow("the line at 3") << "currentEdit" << words << QAccessible::LineBoundary << 3 << 0 << words << 0 << 16;
+    QTest::newRow("no line before the one")
+        << "currentEdit" << words << QAccessible::LineBoundary << 3 << -1 << "" << -1 << -1;
+    QTest::newRow("no line after the one")
+        << "currentEdit" << words << QAccessible::LineBoundary << 3 << 1 << "" << -1 << -1;
+    QTest::newRow("the result's number") << "chargeTimeEdit"
+                                         << " 4.96" << word << 1 << 0 << "4.96" << 1 << 5;
+    QTest::newRow("the result's leading blank") << "chargeTimeEdit"
+                                                << " 4.96" << word << 1 << -1 << " " << 0 << 1;
+}
+
+// Exact answers at exact offsets: the item that holds the offset, the one
+// before it and the one after it.
+void TestAccessibility::textItems()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(int, offset);
+    QFETCH(int, relative);
+    QFETCH(QString, item);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    edit(control.toLatin1().constData())->setText(text);
+    QAccessibleTextInterface *textInterface =
+        QAccessible::queryAccessibleInterface(edit(control.toLatin1().constData()))->textInterface();
+    int shownStart = -2;
+    int shownEnd = -2;
+    const QString shown = relative < 0   ? textInterface->textBeforeOffset(offset, boundary, &shownStart, &shownEnd)
+                          : relative > 0 ? textInterface->textAfterOffset(offset, boundary, &shownStart, &shownEnd)
+                                         : textInterface->textAtOffset(offset, boundary, &shownStart, &shownEnd);
+    QCOMPARE(shown, item);
+    QCOMPARE(shownStart, start);
+    QCOMPARE(shownEnd, end);
+}
+
+void TestAccessibility::attributeRunsCoverTheText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    addFieldTextRows();
+}
+
+// A screen reader builds the line it speaks from the runs of attributes: each
+// offset, the end too, lies in one run over the whole text (an empty run made
+// Orca speak "100" for "1000").
+void TestAccessibility::attributeRunsCoverTheText()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+
+    edit(control.toLatin1().constData())->setText(text);
+    QAccessibleTextInterface *textInterface =
+        QAccessible::queryAccessibleInterface(edit(control.toLatin1().constData()))->textInterface();
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        int start = -2;
+        int end = -2;
+        textInterface->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(text.size()));
+    }
+}
+
+// An assistive technology that edits a field edits it as the user would: the
+// result follows, the bound holds, and the result field takes no edit.
+void TestAccessibility::editsThroughTheInterfaceAreTheUsers()
+{
+    QAccessibleEditableTextInterface *current =
+        QAccessible::queryAccessibleInterface(edit("currentEdit"))->editableTextInterface();
+    current->replaceText(0, 3, QStringLiteral("250"));
+    QCOMPARE(edit("currentEdit")->text(), QStringLiteral("250"));
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 4.96"));
+    current->deleteText(2, 3);
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("136.00"));
+    current->insertText(2, QStringLiteral("0"));
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 4.96"));
+
+    auto *field = static_cast<NumberEdit *>(edit("currentEdit"));
+    QSignalSpy refusals(field, &NumberEdit::editRefused);
+    current->insertText(0, QString(65536, u'0'));
+    QCOMPARE(edit("currentEdit")->text(), QStringLiteral("250"));
+    QCOMPARE(refusals.size(), 1);
+
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit("chargeTimeEdit"))->editableTextInterface(), nullptr);
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 4.96"));
+}
+
+// A screen reader hears the new charge time once the typing pauses: one
+// notification for "2500" typed, none before the pause, and nothing drawn.
+// The keys come with the event loop run between them, as typed keys do; the
+// pause is made long for the test (the program's is half a second), so that
+// even a busy machine types the four keys inside it.
+void TestAccessibility::resultIsToldOnceTypingPauses()
+{
+    auto *announcement = m_form->findChild<Announcement *>();
+    QVERIFY(announcement != nullptr);
+    QCOMPARE(announcement->delay(), 500); // ms
+    announcement->setDelay(3000);
+    const NotificationRecorder notifications(*m_form);
+    QTest::mouseClick(edit("capacityEdit"), Qt::LeftButton);
+    for (const QChar digit : QStringLiteral("2500")) {
+        QTest::keyClick(edit("capacityEdit"), digit.toLatin1());
+        QCoreApplication::processEvents();
+        QCOMPARE(notifications.spoken, QStringList());
+    }
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("62.50"));
+    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken, QStringList{QStringLiteral("Время заряда (ч): 62.50")}, 20000);
+
+    // An invalid number is told too.
+    QTest::keyClick(edit("capacityEdit"), Qt::Key_A);
+    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken.size(), 2, 20000);
+    QCOMPARE(notifications.spoken.constLast(), QStringLiteral("Время заряда (ч): -"));
+
+    QCOMPARE(announcement->size(), QSize(0, 0));
+    QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+}
+
+void TestAccessibility::linkPressReturnsAtOnce_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("dialogTitle");
+    QTest::newRow("About") << "aboutLink"
+                           << "О программе...";
+    QTest::newRow("reference notes") << "referenceLink"
+                                     << "Дополнительная информация";
+}
+
+// Pressing a link through its accessible action is a click, made from the
+// event loop: the call returns before the modal dialog opens, not after it
+// has closed, so a screen reader's call does not time out.
+void TestAccessibility::linkPressReturnsAtOnce()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, dialogTitle);
+
+    const ProgramDialogs dialogs(*m_form);
+    auto *link = m_form->findChild<LinkLabel *>(label);
+    QSignalSpy clicks(link, &LinkLabel::clicked);
+    QString shownTitle;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            shownTitle = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    closer.start(10);
+
+    QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.size(), 0); // not yet: the press waits for the event loop
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTitle, dialogTitle, 10000);
+}
+
+// The reference notes are named for what they hold, and they are the
+// dialog's description, which a screen reader reads as the dialog opens.
+void TestAccessibility::referenceNotesAreNamedAndTold()
+{
+    ProgramDialogs dialogs(*m_form);
+    dialogs.reference.ensurePolished();
+    auto *notes = dialogs.reference.findChild<QTextEdit *>(QStringLiteral("referenceText"));
+    QAccessibleInterface *notesAccessible = QAccessible::queryAccessibleInterface(notes);
+    QCOMPARE(notesAccessible->text(QAccessible::Name), QStringLiteral("Справка о заряде аккумуляторов"));
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&dialogs.reference);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Дополнительная информация"));
+    QCOMPARE(dialog->text(QAccessible::Description), notes->toPlainText());
+    QVERIFY(notes->toPlainText().size() > 1000);
+}
+
+TOLVIK_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "win32/forms/dialog_window.h"
+
+#include "win32/forms/event_loop.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace win32 {
+
+DialogWindow::DialogWindow(HINSTANCE instance, EventLoop &loop, const forms::Form &form)
+    : FormWindow(instance, form), m_loop(loop)
+{}
+
+void DialogWindow::showModal(HWND owner)
+{
+    if (handle() == nullptr) {
+        // A dialog's border: a fixed size, a system menu with Close, no
+        // minimise or maximise box, no icon.
+        create(owner, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME);
+        if (handle() == nullptr)
+            return;
+    }
+    keepOnScreen();
+    m_owner = owner;
+    m_closed = false;
+    EnableWindow(owner, FALSE);
+    ShowWindow(handle(), SW_SHOW);
+    m_loop.runUntil(m_closed);
+}
+
+void DialogWindow::closing()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    // The owner enabled first, so that Windows gives it the activation back.
+    EnableWindow(m_owner, TRUE);
+    ShowWindow(handle(), SW_HIDE);
+}
+
+void DialogWindow::commanded(std::string_view control, WORD notification)
+{
+    if (control == "okButton" && notification == BN_CLICKED)
+        closing();
+    else if (notification == STN_CLICKED)
+        copyToClipboard(FormWindow::control(control));
+}
+
+void DialogWindow::copyToClipboard(HWND control) const
+{
+    const int length = GetWindowTextLengthW(control);
+    if (!OpenClipboard(handle()))
+        return;
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (std::size_t(length) + 1) * sizeof(wchar_t))) {
+        GetWindowTextW(control, static_cast<wchar_t *>(GlobalLock(memory)), length + 1);
+        GlobalUnlock(memory);
+        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+} // namespace win32
