@@ -6,9 +6,8 @@
 # builds, then starts the program (`./setup.sh run`), runs every test
 # (`./setup.sh test`), the Windows build under Wine included, or makes the
 # Windows files alone, tolvik.exe, its installer and its zip, with their bill
-# of materials and SHA256SUMS (`./setup.sh windows`). Safe to run again: it installs and
-# rebuilds only what is missing or changed; Qt for Windows is built once per
-# machine (tools/windows-qt.sh).
+# of materials and SHA256SUMS (`./setup.sh windows`). Safe to run again: it
+# installs and rebuilds only what is missing or changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,14 +23,14 @@ esac
 # What building needs; then what running, the Windows build, and the tests
 # and the tools need.
 packages=(
-    cmake ninja-build g++                       # build tools
+    cmake ninja-build g++ python3               # build tools (python3: the forms' data, the bills of materials)
     qt6-base-dev                                # Qt 6 Widgets and QtTest (and moc, uic, rcc for every build)
     qt6-svg-dev                                 # QtSvg: renders the vector icon at build time
-    qt6-translations-l10n                       # Qt's own texts in Russian
     libboost-dev                                # Boost.Multiprecision (header-only)
 )
 if [ "$mode" != windows ]; then
     packages+=(
+        qt6-translations-l10n                       # Qt's own texts in Russian
         qt6-qpa-plugins                             # Qt's X11 platform plugin
         qt6-wayland                                 # Qt's Wayland platform plugin
     )
@@ -39,8 +38,6 @@ fi
 if [ "$mode" != run ]; then
     packages+=(
         g++-mingw-w64-x86-64-posix                  # the Windows build: MinGW-w64's compiler and windres
-        dpkg-dev xz-utils perl python3              # ... Qt's source from Debian's archive, patched, unpacked and
-                                                    #     built; the bills of materials
         nsis                                        # ... its installer
         osslsigncode                                # ... Authenticode signatures, where a key is given
         git                                         # ... the last commit's time, the packages' file times
@@ -48,6 +45,7 @@ if [ "$mode" != run ]; then
 fi
 if [ "$mode" = test ]; then
     packages+=(
+        googletest                                  # GoogleTest's source, for the Windows front end's own tests
         libbenchmark-dev                            # Google Benchmark for bench/
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
         clang-tidy-14                               # the static checks of .clang-tidy
@@ -82,37 +80,19 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# Qt for Windows is built from Debian's source of the host's Qt, which apt
-# fetches from deb-src entries. Where it has none, the source twins of this
-# system's own Debian entries are added.
-if [ "$mode" != run ] &&
-    ! apt-cache showsrc qt6-base 2>/dev/null | grep -q -x "Version: $(dpkg-query -W -f='${Version}' qt6-base-dev)"; then
-    list=/etc/apt/sources.list.d/tolvik-deb-src.sources
-    echo "setup.sh: adding deb-src entries for Debian's archive in $list" >&2
-    python3 - "$(. /etc/os-release && echo "$VERSION_CODENAME")" <<'PY' | "${as_root[@]}" tee "$list" >/dev/null
-# The deb-src twins of the system's Debian (binary) entries of this release.
-import glob, re, sys
-codename = sys.argv[1]
-stanzas = []
-for path in glob.glob('/etc/apt/sources.list.d/*.sources') + ['/etc/apt/sources.list']:
-    try:
-        text = open(path).read()
-    except OSError:
-        continue
-    if path.endswith('.sources'):
-        for stanza in re.split(r'\n\s*\n', text):
-            if re.search(r'^Types:.*\bdeb\b', stanza, re.M) and re.search(r'^Suites:.*\b' + codename, stanza, re.M) \
-                    and 'deb-src' not in stanza:
-                stanzas.append(re.sub(r'^Types:.*$', 'Types: deb-src', stanza.strip(), flags=re.M))
-    else:
-        for line in text.splitlines():
-            fields = line.split()
-            if len(fields) >= 3 and fields[0] == 'deb' and codename in line:
-                stanzas.append(line.replace('deb', 'deb-src', 1))
-print('\n\n'.join(stanzas))
-PY
-    "${as_root[@]}" apt-get update >/dev/null
-fi
+# Wine's bitmap "MS Sans Serif" (Debian's fonts-wine), for the tests of the
+# forms on a system that has it: its files alone, fetched once into a cache
+# folder, not installed (installed, Wine gives them to every program).
+wine_fonts=${XDG_CACHE_HOME:-$HOME/.cache}/tolvik/fonts-wine
+fetch_wine_fonts() {
+    [ -f "$wine_fonts/ms_sans_serif.ttf" ] && return
+    local download
+    download=$(mktemp -d)
+    (cd "$download" && apt-get download fonts-wine >/dev/null && dpkg-deb -x fonts-wine_*.deb files)
+    mkdir -p "$wine_fonts"
+    cp "$download"/files/usr/share/wine/fonts/{sserife.fon,sserifer.fon,ms_sans_serif.ttf} "$wine_fonts"/
+    rm -rf "$download"
+}
 
 # configure PRESET FOLDER EXTRAS: configures a build folder, with the tests and
 # benchmarks where EXTRAS is ON. With OFF, a folder configured before keeps its
@@ -121,15 +101,11 @@ configure() {
     if [ "$3" = OFF ] && [ -f "$2/CMakeCache.txt" ]; then
         cmake --preset "$1" >/dev/null
     else
-        cmake --preset "$1" -DBUILD_TESTING="$3" -DTOLVIK_BENCH="$3" >/dev/null
+        cmake --preset "$1" -DBUILD_TESTING="$3" -DTOLVIK_BENCH="$3" -DTOLVIK_WINE_FONTS="$wine_fonts" >/dev/null
     fi
 }
 
-# Qt for Windows, built once per machine (a cache under ~/.cache/tolvik).
-qt_for_windows() { TOLVIK_WINDOWS_QT=$(tools/windows-qt.sh) && export TOLVIK_WINDOWS_QT; }
-
 if [ "$mode" = windows ]; then
-    qt_for_windows
     configure windows build-windows OFF
     cmake --build --preset windows
     cpack --preset windows >/dev/null
@@ -143,7 +119,12 @@ fi
 fc-cache >/dev/null 2>&1 || true
 
 # The tests and benchmarks are built for the test command, not for running the program.
-if [ "$mode" = test ]; then extras=ON; else extras=OFF; fi
+if [ "$mode" = test ]; then
+    extras=ON
+    fetch_wine_fonts
+else
+    extras=OFF
+fi
 configure default build "$extras"
 cmake --build --preset default
 
@@ -166,9 +147,7 @@ test)
     # The program again with a multi-config generator, as Visual Studio and Xcode build it.
     cmake --preset multi-config >/dev/null
     stage "multi-config build" cmake --build --preset multi-config
-    # The program for Windows against a static Qt built once per machine, and
-    # its tests under Wine.
-    stage "Qt for Windows" qt_for_windows
+    # The program for Windows, and its tests under Wine.
     configure windows build-windows ON
     stage "Windows build" cmake --build --preset windows
     stage "Windows tests under Wine" ctest --preset windows

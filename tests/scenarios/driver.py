@@ -50,11 +50,17 @@ class Scenario:
         self.line = line
         self.steps = []
 
+    # The base settings: a scenario runs with them unless it names others.
+    BASE = {"display": "x11", "scale": "1", "screen": "1280x1024", "font": "none"}
+
     def applies(self, settings):
-        """Whether every condition ("KEY=V1,V2" or "KEY!=V1,V2") holds. A
-        scenario runs on X11 unless it names the display: xdotool drives X11."""
-        if settings["display"] != "x11" and not any(c.startswith("display") for c in self.conditions):
-            return False
+        """Whether every condition ("KEY=V1,V2", "KEY!=V1,V2", "KEY=*")
+        holds, and every setting the scenario does not name has its base
+        value."""
+        named = {re.split(r"!?=", condition)[0] for condition in self.conditions}
+        for key, base in self.BASE.items():
+            if key not in named and settings[key] != base:
+                return False
         for condition in self.conditions:
             match = re.fullmatch(r"(\w+)(!?=)(.+)", condition)
             if not match:
@@ -62,7 +68,7 @@ class Scenario:
             key, operator, values = match.groups()
             if key not in settings:
                 raise SystemExit(f"line {self.line}: no setting '{key}' (there are {', '.join(settings)})")
-            inside = settings[key] in values.split(",")
+            inside = values == "*" or settings[key] in values.split(",")
             if inside != (operator == "="):
                 return False
         return True
@@ -128,6 +134,17 @@ def window_name(window):
 
 def active_window():
     return output("xdotool", "getactivewindow").strip()
+
+
+def has_focus(window):
+    """Whether the X server's keyboard focus is on `window` or a window in it."""
+    focus = output("xdotool", "getwindowfocus", "-f").strip()
+    while focus and focus != "0":
+        if focus == window:
+            return True
+        match = re.search(r"Parent window id: (0x[0-9a-f]+)", output("xwininfo", "-children", "-id", focus))
+        focus = str(int(match.group(1), 16)) if match else ""
+    return False
 
 
 def client_geometry(window):
@@ -302,10 +319,16 @@ class Program:
                 environment.pop(name, None)
             else:
                 environment[name] = value
-        result = subprocess.run(self.command(arguments), env=environment, capture_output=True,
-                                timeout=WAIT, stdin=subprocess.DEVNULL, check=False)
-        return (result.returncode, result.stdout.decode("utf-8", "replace").replace("\r\n", "\n"),
-                result.stderr.decode("utf-8", "replace").replace("\r\n", "\n"))
+        # Into files, not pipes: a Wine server the program starts keeps its
+        # standard streams open after it has ended.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as error:
+            code = subprocess.run(self.command(arguments), env=environment, stdout=out, stderr=error,
+                                  timeout=WAIT, stdin=subprocess.DEVNULL, check=False).returncode
+            streams = []
+            for stream in (out, error):
+                stream.seek(0)
+                streams.append(stream.read().decode("utf-8", "replace").replace("\r\n", "\n"))
+        return code, *streams
 
 
 class LinuxProgram(Program):
@@ -623,6 +646,9 @@ class Run:
         alias, _, control = target.rpartition(":")
         alias = alias or "main"
         x, y = self.forms.centre(alias, control)
+        # Away first: xdotool's --sync waits for the pointer to move, and it
+        # may be where the last scenario's window had the same control.
+        xdotool("mousemove", "0", "0")
         xdotool("mousemove", "--sync", "--window", self.window(alias), str(int(x * self.scale)),
                 str(int(y * self.scale)), "click", "1")
 
@@ -679,9 +705,11 @@ class Run:
             stop_wine()
 
     def step_active(self, alias):
+        """The window active, as the window manager has it, and with the
+        keyboard's focus, as the X server has it: keys typed next reach it."""
         window = self.window(alias)
-        self.check(f"'{alias}' active", window, wait_for(lambda: active_window() == window and window) or
-                   active_window())
+        self.check(f"'{alias}' active", window,
+                   wait_for(lambda: active_window() == window and has_focus(window) and window) or active_window())
 
     def step_caption(self, alias, caption):
         if self.options.display == "wayland":
@@ -992,6 +1020,10 @@ class Run:
         print("settings:", " ".join(f"{k}={v}" for k, v in settings.items()), flush=True)
         if self.options.font:
             add_wine_font(self.options.font)
+        if self.options.platform == "wine":
+            # The system's colours set before the screen reader's hook starts:
+            # setting them stops every Windows program.
+            self.program.before_start("light")
         if self.options.display == "x11":
             self.bells = Bells()
         if self.options.platform == "linux" and self.options.display == "x11":
@@ -1015,11 +1047,15 @@ class Run:
             if self.options.font:
                 remove_wine_font(self.options.font)
             shutil.rmtree(self.pictures, ignore_errors=True)
+        if self.passes + self.failures == 0:
+            self.failures += 1
+            print("FAIL!  : no scenario of the table runs with these settings", flush=True)
         print(f"{self.passes} passed, {self.failures} failed", flush=True)
         return 0 if self.failures == 0 else 1
 
     def run_scenario(self, scenario):
         print(f"--- {scenario.name}", flush=True)
+        started = time.monotonic()
         if isinstance(self.reader, WineReader):
             self.reader.ensure()
         self.marked_announcements = len(self.reader.announcements()) if self.reader else 0
@@ -1042,6 +1078,11 @@ class Run:
                 print(f"FAIL!  : line {number}: {verb}: {error}; the scenario ends here", flush=True)
                 break
         self.program.stop()
+        if isinstance(self.program, WineProgram):
+            # Back to the light theme now, not at the next start: that would
+            # stop the screen reader's hook started meanwhile.
+            self.program.before_start("light")
+        print(f"    ({time.monotonic() - started:.1f} s)", flush=True)
 
 
 def main():

@@ -1,106 +1,111 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Windows build's tests, run on Windows' API under Wine, in a Wine prefix
-# of their own (made by the first test, removed by the last): the calculation
-# core's tests as Windows executables, the real tolvik.exe in a real X server
-# with a window manager, and the installer.
+# The Windows build's tests. Under Wine, in a Wine prefix of their own (made
+# by the first test, removed by the last), in a real X server with a window
+# manager: the Windows front end's forms in process, the end-to-end scenarios
+# against the real tolvik.exe at 96, 144 and 192 dots per inch, with and
+# without a bitmap "MS Sans Serif" on the system, what its screen readers
+# read, and the installer. Natively: the release files.
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 # No first-run installers of Mono and Gecko, no menu entries and file
-# associations written to the home folder for what is installed, no Wine
-# debugging output; temporary files, Wine's server folder among them, inside
-# the prefix rather than in /tmp.
+# associations written for what is installed, no Wine debugging output;
+# temporary files, Wine's server folder among them, inside the prefix.
 set(wine_environment
     "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=;TMPDIR=${prefix}/tmp")
-set(x_session ${PROJECT_SOURCE_DIR}/tests/e2e/x_session.sh)
-# The widget tests' layout cases, for the scripts that run them again at
-# other DPIs and fonts: "TEST CASE..." each, joined by commas.
-list(JOIN layout_cases "," joined_layout_cases)
+set(x_session ${PROJECT_SOURCE_DIR}/tests/support/x_session.sh)
 
 add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh create)
 add_test(NAME wine_prefix_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh remove)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_prefix_removed PROPERTIES FIXTURES_CLEANUP wine)
 
-# The home folder as the Windows tests found it: listed before the first,
-# compared after the last (every Windows test requires the fixture "home").
-set(home_list ${CMAKE_CURRENT_BINARY_DIR}/home-before-windows-tests.txt)
-add_test(NAME home_before_windows_tests
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/home_unchanged.sh record ${home_list} ${PROJECT_BINARY_DIR})
-add_test(NAME home_unchanged_by_windows_tests
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/home_unchanged.sh compare ${home_list} ${PROJECT_BINARY_DIR})
-set_tests_properties(home_before_windows_tests PROPERTIES FIXTURES_SETUP home)
-set_tests_properties(home_unchanged_by_windows_tests PROPERTIES FIXTURES_CLEANUP home)
+# GoogleTest, from Debian's source of it, for the tests of the Windows front
+# end's own code (its warnings are not the project's).
+add_subdirectory(/usr/src/googletest ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 
-# The QtTest tests, the widget tests on Windows' own platform in a real X
-# server; their results go to a file, as they print nothing under Wine.
-foreach(test tst_number_text tst_charge_time tst_colour_contrast tst_screen_fit tst_enter_on_release tst_application
-        tst_main_window tst_dialogs tst_accessibility)
-    set_property(TARGET ${test} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_qtest.sh)
-    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine)
-endforeach()
-set_tests_properties(tst_number_text tst_charge_time PROPERTIES LABELS "calc;wine")
-set_tests_properties(tst_colour_contrast tst_screen_fit tst_enter_on_release tst_application tst_main_window
-    tst_dialogs tst_accessibility PROPERTIES LABELS "gui;wine")
+# The forms in process: their layout at every DPI, hints, cursors, the
+# fields' bound. The program's resources (its icon, the forms' font) with them.
+add_executable(tst_win32_forms win32/tst_forms.cpp ${PROJECT_BINARY_DIR}/res/tolvik.rc)
+target_link_libraries(tst_win32_forms PRIVATE win32_forms win32_app gtest_main)
+add_dependencies(tst_win32_forms windows_icon)
+add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_forms>)
 
-# The real program, driven with xdotool as a user would.
-add_test(NAME tst_program_windows COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_program.sh $<TARGET_FILE:tolvik>)
-set_tests_properties(tst_program_windows PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;wine")
+# What a Windows screen reader reads: an MSAA client and a WinEvent hook.
+add_executable(msaa_dump windows/msaa_dump.cpp)
+target_link_libraries(msaa_dump PRIVATE uuid oleacc ole32 oleaut32)
+target_link_options(msaa_dump PRIVATE -municode)
+add_executable(winevent_hook windows/winevent_hook.cpp)
 
-# The program on displays of 144 and 192 dots per inch, on a large screen and
-# on a small one; the widget tests' layout cases at those scales.
-foreach(case 144:1280x1024x24 192:1280x1024x24 192:640x480x24)
-    string(REPLACE ":" ";" case ${case})
-    list(GET case 0 dpi)
-    list(GET case 1 screen)
-    add_test(NAME tst_dpi_windows_${dpi}_${screen}
-        COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_dpi.sh ${dpi} $<TARGET_FILE:tolvik>
-            $<TARGET_FILE_DIR:tst_main_window>)
-    set_tests_properties(tst_dpi_windows_${dpi}_${screen} PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;wine"
-        ENVIRONMENT "${wine_environment};TOLVIK_SCREEN=${screen};TOLVIK_LAYOUT_CASES=${joined_layout_cases}")
-endforeach()
-
-# The program on a Windows that has the bitmap "MS Sans Serif", Cyrillic or
-# Western, at 96, 144 and 192 dots per inch: the same picture as without it,
-# no label clipped, the carried FreeSans used.
-foreach(dpi 96 144 192)
-    add_test(NAME tst_font_windows_${dpi}
-        COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_font.sh ${dpi} $<TARGET_FILE:tolvik>
-            $<TARGET_FILE_DIR:tst_main_window> ${wine_fonts})
-    set_tests_properties(tst_font_windows_${dpi} PROPERTIES FIXTURES_REQUIRED wine LABELS "e2e;wine"
-        ENVIRONMENT "${wine_environment};TOLVIK_LAYOUT_CASES=${joined_layout_cases}")
+# The end-to-end scenarios (scenarios/scenarios.txt) against the real
+# program: at 96, 144 and 192 dots per inch (Wine's LogPixels), on a large
+# screen and a small one, and with Wine's bitmap "MS Sans Serif" (Cyrillic)
+# installed as Windows installs its fonts.
+set(scenarios ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/driver.py ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/scenarios.txt
+    --forms ${PROJECT_SOURCE_DIR}/core/forms --platform wine --program $<TARGET_FILE:tolvik>
+    --msaa-dump $<TARGET_FILE:msaa_dump> --event-hook $<TARGET_FILE:winevent_hook>)
+set(TOLVIK_WINE_FONTS "" CACHE PATH "A folder with Wine's MS Sans Serif fonts (./setup.sh test fetches them)")
+if(NOT EXISTS ${TOLVIK_WINE_FONTS}/sserifer.fon)
+    message(FATAL_ERROR "The tests need sserifer.fon in TOLVIK_WINE_FONTS ('${TOLVIK_WINE_FONTS}'): ./setup.sh test "
+        "fetches it")
+endif()
+set(scenario_runs)
+foreach(run 96:1280x1024 144:1280x1024 192:1280x1024 192:640x480 96:1280x1024:sserifer 144:1280x1024:sserifer
+        192:1280x1024:sserifer)
+    string(REPLACE ":" ";" run ${run})
+    list(GET run 0 dpi)
+    list(GET run 1 screen)
+    set(name scenarios_wine_${dpi}dpi)
+    # The scale of 96 dpi.
+    set(scales 96 1 120 1.25 144 1.5 192 2)
+    list(FIND scales ${dpi} at)
+    math(EXPR at "${at} + 1")
+    list(GET scales ${at} scale)
+    set(options --scale ${scale})
+    if(NOT screen STREQUAL 1280x1024)
+        string(APPEND name _${screen})
+    endif()
+    list(LENGTH run parts)
+    if(parts EQUAL 3)
+        list(GET run 2 font)
+        string(APPEND name _${font})
+        list(APPEND options --font ${TOLVIK_WINE_FONTS}/${font}.fon)
+    endif()
+    add_test(NAME ${name} COMMAND ${x_session} ${scenarios} ${options})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TOLVIK_SCREEN=${screen}x24")
+    list(APPEND scenario_runs ${name})
 endforeach()
 
 # The installer, made by cpack, installed and uninstalled silently.
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_installer.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(tst_installer PROPERTIES FIXTURES_REQUIRED wine LABELS "install;wine")
+set_tests_properties(tst_installer PROPERTIES LABELS "install;wine")
 
-set_tests_properties(wine_prefix wine_prefix_removed tst_number_text tst_charge_time tst_colour_contrast
-    tst_screen_fit tst_enter_on_release tst_application tst_main_window tst_dialogs tst_accessibility
-    tst_program_windows tst_installer PROPERTIES ENVIRONMENT "${wine_environment}")
+set(wine_tests tst_win32_forms ${scenario_runs} tst_installer)
+set_property(TEST ${wine_tests} APPEND PROPERTY FIXTURES_REQUIRED wine)
+set_tests_properties(tst_win32_forms ${scenario_runs} PROPERTIES LABELS "e2e;wine")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS wine)
+foreach(test wine_prefix wine_prefix_removed ${wine_tests})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${wine_environment})
+endforeach()
 
 # The release folder: its checksums, its bill of materials, no path of the
 # machine that built it.
 add_test(NAME tst_release_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
-        ${TOLVIK_WINDOWS_QT})
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_release_windows PROPERTIES LABELS install)
 
 # The Windows files, bit for bit, from two builds in different places and
-# times, against this build's Qt for Windows; and the program's hardening.
-add_test(NAME tst_reproducible_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_reproducible.sh ${PROJECT_SOURCE_DIR} ${TOLVIK_WINDOWS_QT})
+# times; and the program's hardening.
+add_test(NAME tst_reproducible_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_reproducible.sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(tst_reproducible_windows PROPERTIES LABELS install)
 
 # The Windows files signed with a throwaway certificate, in a clone: every
 # signature verifies, and the program without its signature is this build's.
 add_test(NAME tst_signing_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_signing.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
-        ${TOLVIK_WINDOWS_QT})
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_signing.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_signing_windows PROPERTIES LABELS install)
 
-# Every Windows test inside the home folder's check.
-get_property(windows_tests DIRECTORY PROPERTY TESTS)
-list(REMOVE_ITEM windows_tests home_before_windows_tests home_unchanged_by_windows_tests)
-set_property(TEST ${windows_tests} APPEND PROPERTY FIXTURES_REQUIRED home)
+# Every test with a home and a temporary folder of the tests' own, proved
+# untouched after the last.
+tolvik_test_home()

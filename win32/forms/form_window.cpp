@@ -163,17 +163,26 @@ void FormWindow::create(HWND owner, DWORD style, DWORD extendedStyle, std::wstri
     updateColours();
     createControls();
     layOut();
-    if (m_dpi != GetDpiForSystem()) {
-        RECT sized = client;
-        sized.right = MulDiv(m_form.geometry.width, int(m_dpi), 96);
-        sized.bottom = MulDiv(m_form.geometry.height, int(m_dpi), 96);
-        AdjustWindowRectExForDpi(&sized, style, FALSE, extendedStyle, m_dpi);
-        SetWindowPos(m_window, nullptr, 0, 0, sized.right - sized.left, sized.bottom - sized.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    fitClientArea();
     keepOnScreen();
     m_lastFocus = control(forms::initialFocus(m_form));
     rescaled();
+}
+
+void FormWindow::fitClientArea()
+{
+    // The window's frame as Windows draws it, whatever it was computed for:
+    // the client area is the form's at the window's DPI.
+    RECT client{};
+    GetClientRect(m_window, &client);
+    const int wider = MulDiv(m_form.geometry.width, int(m_dpi), 96) - client.right;
+    const int taller = MulDiv(m_form.geometry.height, int(m_dpi), 96) - client.bottom;
+    if (wider == 0 && taller == 0)
+        return;
+    RECT frame{};
+    GetWindowRect(m_window, &frame);
+    SetWindowPos(m_window, nullptr, 0, 0, frame.right - frame.left + wider, frame.bottom - frame.top + taller,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::keepOnScreen()
@@ -521,6 +530,7 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const auto *suggested = reinterpret_cast<const RECT *>(lParam);
         SetWindowPos(m_window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        fitClientArea();
         rescaled();
         return 0;
     }

@@ -68,6 +68,7 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    void fitClientArea();
     void createControls();
     HWND createControl(const forms::Control &control, std::size_t index);
     // Fonts, places and sizes at the window's DPI.

@@ -1,0 +1,263 @@
+// SPDX-FileCopyrightText: 2026 Tolvik team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Windows front end's forms in process, on Windows' API (under Wine):
+// each control where its form puts it and in the forms' font at every DPI,
+// also after the DPI changes while the window is open; no label clipped; the
+// hints of the two input fields alone; the hand over the links; an input
+// field at its bound.
+
+#include "core/forms/layouts.h"
+#include "win32/app/forms_font.h"
+#include "win32/forms/dialog_window.h"
+#include "win32/forms/event_loop.h"
+#include "win32/forms/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace {
+
+HINSTANCE instance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+// A control's place in its window's client area.
+RECT placeOf(HWND control)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT *>(&rect), 2);
+    return rect;
+}
+
+std::wstring textOf(HWND window)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+// The width `control`'s text takes in its font.
+int textWidth(HWND control)
+{
+    const std::wstring text = textOf(control);
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
+
+// Moves `window` to `dpi` as Windows does when it goes to a monitor of that
+// DPI: WM_DPICHANGED, with the rectangle Windows suggests for it.
+void changeDpi(HWND window, UINT dpi, const forms::Form &form)
+{
+    RECT suggested{0, 0, MulDiv(form.geometry.width, int(dpi), 96), MulDiv(form.geometry.height, int(dpi), 96)};
+    AdjustWindowRectExForDpi(&suggested, DWORD(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                             DWORD(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+    OffsetRect(&suggested, 100 - suggested.left, 100 - suggested.top);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
+// Runs `check` on the dialog while it is shown modally over `owner`, then
+// closes it. The timer that does so ends with the dialog.
+void whileShown(win32::DialogWindow &dialog, HWND owner, std::function<void(HWND)> check)
+{
+    static std::function<void()> pending;
+    pending = [&dialog, check] {
+        check(dialog.handle());
+        PostMessageW(dialog.handle(), WM_CLOSE, 0, 0);
+    };
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        if (pending)
+            std::exchange(pending, nullptr)();
+    });
+    ASSERT_NE(timer, 0u);
+    dialog.showModal(owner);
+    EXPECT_FALSE(pending) << "the dialog closed before it was checked";
+    pending = nullptr;
+}
+
+class Forms : public ::testing::Test
+{
+protected:
+    win32::FormsFont font{instance()};
+    win32::EventLoop loop;
+    win32::DialogWindow about{instance(), loop, forms::aboutDialog};
+    win32::DialogWindow reference{instance(), loop, forms::referenceDialog};
+    win32::MainWindow main{instance(), about, reference};
+
+    void SetUp() override { ASSERT_TRUE(main.create()); }
+
+    // Every control of `form` in `window` at `dpi`: at its place scaled, a
+    // pixel either way (a label as wide as its text where that is wider), in
+    // the forms' font at its size; the client area the form's, scaled.
+    static void expectLaidOut(HWND window, const win32::FormWindow &shown, const forms::Form &form, UINT dpi)
+    {
+        SCOPED_TRACE(std::string(form.name) + " at " + std::to_string(dpi) + " dpi");
+        const auto scaled = [dpi](int value) { return MulDiv(value, int(dpi), 96); };
+        RECT client{};
+        GetClientRect(window, &client);
+        EXPECT_NEAR(client.right, scaled(form.geometry.width), 1);
+        EXPECT_NEAR(client.bottom, scaled(form.geometry.height), 1);
+        for (const forms::Control &control : form.controls) {
+            SCOPED_TRACE(std::string(control.name));
+            HWND placed = shown.control(control.name);
+            if (control.kind == forms::Kind::Panel) {
+                EXPECT_EQ(placed, nullptr);
+                continue;
+            }
+            ASSERT_NE(placed, nullptr);
+            const RECT rect = placeOf(placed);
+            EXPECT_NEAR(rect.left, scaled(control.geometry.x), 1);
+            EXPECT_NEAR(rect.top, scaled(control.geometry.y), 1);
+            EXPECT_NEAR(rect.bottom - rect.top, scaled(control.geometry.height), 1);
+            if (control.kind == forms::Kind::Label || control.kind == forms::Kind::Link) {
+                EXPECT_GE(rect.right - rect.left, scaled(control.geometry.width) - 1);
+                EXPECT_GE(rect.right - rect.left, textWidth(placed)) << "clipped";
+            } else {
+                EXPECT_NEAR(rect.right - rect.left, scaled(control.geometry.width), 1);
+            }
+            if (control.kind == forms::Kind::Image)
+                continue;
+            if (control.kind == forms::Kind::Notes) {
+                // A rich-edit box keeps its font as its text's format.
+                CHARFORMAT2W format{};
+                format.cbSize = sizeof format;
+                SendMessageW(placed, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+                EXPECT_STREQ(format.szFaceName, L"FreeSans");
+                continue;
+            }
+            LOGFONTW logFont{};
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(placed, WM_GETFONT, 0, 0));
+            ASSERT_NE(font, nullptr);
+            GetObjectW(font, sizeof logFont, &logFont);
+            EXPECT_EQ(logFont.lfHeight, -MulDiv(8, int(dpi), 72));
+            EXPECT_EQ(logFont.lfUnderline != 0, control.kind == forms::Kind::Link);
+            // The font drawn is the carried FreeSans, not a substitute.
+            HDC dc = GetDC(placed);
+            const HGDIOBJ previous = SelectObject(dc, font);
+            wchar_t face[LF_FACESIZE] = L"";
+            GetTextFaceW(dc, LF_FACESIZE, face);
+            SelectObject(dc, previous);
+            ReleaseDC(placed, dc);
+            EXPECT_STREQ(face, L"FreeSans");
+        }
+    }
+};
+
+TEST_F(Forms, mainWindowAtEveryDpi)
+{
+    expectLaidOut(main.handle(), main, forms::mainWindow, main.dpi());
+    for (const UINT dpi : {120u, 144u, 192u, 96u}) {
+        changeDpi(main.handle(), dpi, forms::mainWindow);
+        EXPECT_EQ(main.dpi(), dpi);
+        expectLaidOut(main.handle(), main, forms::mainWindow, dpi);
+    }
+}
+
+TEST_F(Forms, dialogsAtEveryDpi)
+{
+    for (auto [dialog, form] : {std::pair{&about, &forms::aboutDialog}, std::pair{&reference, &forms::referenceDialog}}) {
+        whileShown(*dialog, main.handle(), [&, dialog = dialog, form = form](HWND window) {
+            expectLaidOut(window, *dialog, *form, dialog->dpi());
+            for (const UINT dpi : {120u, 144u, 192u, 96u}) {
+                changeDpi(window, dpi, *form);
+                expectLaidOut(window, *dialog, *form, dpi);
+            }
+        });
+    }
+}
+
+// The About dialog's image: the program's icon drawn at its size at the DPI.
+TEST_F(Forms, aboutImageDrawnForTheDpi)
+{
+    whileShown(about, main.handle(), [&](HWND window) {
+        for (const UINT dpi : {96u, 144u, 192u}) {
+            changeDpi(window, dpi, forms::aboutDialog);
+            const auto icon = reinterpret_cast<HICON>(SendMessageW(about.control("iconImage"), STM_GETICON, 0, 0));
+            ASSERT_NE(icon, nullptr);
+            ICONINFO info{};
+            ASSERT_TRUE(GetIconInfo(icon, &info));
+            BITMAP bitmap{};
+            GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+            EXPECT_EQ(bitmap.bmWidth, MulDiv(32, int(dpi), 96)) << dpi << " dpi";
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+    });
+}
+
+// Hints on the two input fields, none on any other control.
+TEST_F(Forms, hintsOnInputFieldsOnly)
+{
+    HWND tips = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            wchar_t name[64] = L"";
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) != nullptr)
+                *reinterpret_cast<HWND *>(found) = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
+    ASSERT_NE(tips, nullptr);
+    std::vector<std::pair<HWND, std::wstring>> hints;
+    const auto count = SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[256] = L"";
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.lpszText = text;
+        SendMessageW(tips, TTM_ENUMTOOLSW, WPARAM(i), reinterpret_cast<LPARAM>(&tool));
+        hints.emplace_back(reinterpret_cast<HWND>(tool.uId), text);
+    }
+    const std::vector<std::pair<HWND, std::wstring>> expected{
+        {main.control("capacityEdit"), L"Ёмкость батареи в mA*ч (например 170, 1000, 2300...)"},
+        {main.control("currentEdit"), L"Ток заряда в mA (например 100, 250...)"}};
+    EXPECT_EQ(hints, expected);
+}
+
+// The hand over the links; the text cursor over the fields.
+TEST_F(Forms, cursors)
+{
+    const std::pair<const char *, LPCWSTR> cases[] = {
+        {"aboutLink", IDC_HAND}, {"referenceLink", IDC_HAND}, {"capacityEdit", IDC_IBEAM}, {"exitButton", IDC_ARROW}};
+    for (const auto &[name, expected] : cases) {
+        HWND control = main.control(name);
+        SetCursor(nullptr);
+        SendMessageW(control, WM_SETCURSOR, reinterpret_cast<WPARAM>(control), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, expected)) << name;
+    }
+}
+
+// A field at its bound of 65,536 characters takes no more: a character typed
+// is refused, one deleted is not.
+TEST_F(Forms, fieldAtItsBound)
+{
+    HWND current = main.control("currentEdit");
+    const std::wstring full = std::wstring(65536 - 3, L'0') + L"250";
+    SetWindowTextW(current, full.c_str());
+    SendMessageW(current, EM_SETSEL, 65536, 65536);
+    SendMessageW(current, WM_CHAR, L'9', 1);
+    EXPECT_EQ(textOf(current), full);
+    SendMessageW(current, WM_CHAR, VK_BACK, 1);
+    EXPECT_EQ(textOf(current).size(), 65535u);
+    SendMessageW(current, WM_CHAR, L'9', 1);
+    EXPECT_EQ(textOf(current), full.substr(0, 65535) + L"9");
+}
+
+} // namespace
