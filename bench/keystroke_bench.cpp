@@ -9,11 +9,11 @@
 // has the focus, and a refused 10 MB paste; and the peak resident memory.
 // Run in an X server (bench/run.sh does).
 
-#include "qt/app/application.h"
-#include "qt/accessibility/accessibility.h"
-#include "qt/forms/main_window.h"
 #include "core/forms/field_edit.h"
+#include "qt/accessibility/accessibility.h"
+#include "qt/app/application.h"
 #include "qt/controls/number_edit.h"
+#include "qt/forms/main_window.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -25,7 +25,7 @@ fc-cache >/dev/null 2>&1 || true
 
 declare -A figure
 while read -r key value; do figure[$key]=$value; done < <(
-    "$here/startup.py" "$runs" floor="$build/bench/bench_floor" tolvik="$build/tolvik"
+    "$here/startup.py" "$runs" floor="$build/bench/bench_floor" tolvik="$build/qt/tolvik"
     "$build/bench/keystroke_bench" 2>/dev/null
 )
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -48,7 +48,7 @@ echo "| a refused 10 MB paste (ms) | ${figure[refused_paste_10MB_ms]} | |"
 echo "| peak resident memory of the whole run (MiB) | ${figure[peak_rss_mib]} | |"
 echo
 # (In an X server of its own with a window manager, which activates windows.)
-read -r boxes_at_100 boxes_at_10000 < <(TOLVIK_SOAK_BOXES=10000 QTEST_FUNCTION_TIMEOUT=1800000 "$here/../tests/e2e/x_session.sh" "$build/tests/tst_soak" messageBoxes 2>&1 |
+read -r boxes_at_100 boxes_at_10000 < <(TOLVIK_SOAK_BOXES=10000 QTEST_FUNCTION_TIMEOUT=1800000 "$here/../tests/support/x_session.sh" "$build/tests/tst_soak" messageBoxes 2>&1 |
     sed -n 's/.*after 100 message boxes: \([0-9.]*\) MiB; after 10000: \([0-9.]*\) MiB.*/\1 \2/p')
 echo "| failure boxes, each drawn and answered | after 100 | after 10,000 | goal |"
 echo "|---|---|---|---|"

@@ -5,15 +5,16 @@
 # folder: an installer (NSIS, cmake/cpack/NSIS.template.in: for the current
 # user or for all users, a Start-menu shortcut named with the title, an entry
 # in the installed programs, an uninstaller) and a portable zip. Both carry
-# the one tolvik.exe, the licence texts and a note on where the source is, as
-# the LGPL asks of a program that links Qt statically.
+# the one tolvik.exe, the licence texts and README.txt, which says what the
+# program is and where its source is.
 
 set(CPACK_GENERATOR NSIS ZIP)
 # Released in build-windows/release with the stripped program and its bill of
 # materials, all of them in one SHA256SUMS (cmake/cpack/release-checksums.cmake).
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/release)
-# Reproducible: the files the zip stores take SOURCE_DATE_EPOCH's time
-# (cmake/cpack/windows-file-times.cmake); the installer stores none.
+# Reproducible: the files the zip stores take SOURCE_DATE_EPOCH's time, its
+# folders one mode (cmake/cpack/windows-file-times.cmake); the installer
+# stores neither.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/windows-file-times.cmake)
 set(CPACK_PACKAGE_NAME tolvik)
 set(CPACK_PACKAGE_VENDOR "${TOLVIK_AUTHORS}")
@@ -71,17 +72,24 @@ endif()
 # The program is stripped (and signed) again when signing is switched on or off.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/signing.txt CONTENT "${sign_command}\n")
 
-# The licence texts, and Debian's record of Qt's copyrights and licences for
-# the very source the static Qt was built from.
+# The licence texts, each shipped because something in the program asks for
+# it: the GPL, the program's and the carried font's, with the font's
+# exception. GCC's run-time libraries (GCC's runtime library exception) and
+# Boost's headers (BSL-1.0, which exempts object code) ask for nothing. What
+# the program links of MinGW-w64's run-time asks for its notices to go with
+# the program in binary form too: ZPL-2.1 (some of its C library), MIT (its
+# POSIX threads) and Lucent's licence (gdtoa, its number formatting).
+# Debian's record of MinGW-w64's copyrights and licences, of the very package
+# the compiler takes them from, holds them all.
 install(FILES
     ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
     ${PROJECT_SOURCE_DIR}/LICENSES/Font-exception-2.0.txt
-    /usr/share/common-licenses/LGPL-3
     DESTINATION licenses)
-install(FILES /usr/share/doc/libqt6core6/copyright DESTINATION licenses RENAME Qt-copyright.txt)
-# The version of Debian's Qt source the static Qt was built from: the host's.
-execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev
-    OUTPUT_VARIABLE TOLVIK_QT_SOURCE_VERSION COMMAND_ERROR_IS_FATAL ANY)
+set(mingw_copyright /usr/share/doc/mingw-w64-x86-64-dev/copyright)
+if(NOT EXISTS ${mingw_copyright})
+    message(FATAL_ERROR "No ${mingw_copyright}: the packages need Debian's mingw-w64-x86-64-dev")
+endif()
+install(FILES ${mingw_copyright} DESTINATION licenses RENAME MinGW-w64-copyright.txt)
 configure_file(${PROJECT_SOURCE_DIR}/res/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
@@ -110,11 +118,11 @@ set(sbom ${release}/${CPACK_PACKAGE_FILE_NAME}.spdx.json)
 add_custom_command(OUTPUT ${sbom}
     COMMAND ${TOLVIK_PYTHON} ${PROJECT_SOURCE_DIR}/tools/sbom.py windows
         --facts ${PROJECT_SOURCE_DIR}/res/program.facts --font ${PROJECT_SOURCE_DIR}/res/fonts/FreeSans.ttf
-        --boost-header ${TOLVIK_BOOST_INCLUDE}/boost/version.hpp --qt ${TOLVIK_WINDOWS_QT}
+        --boost-header ${TOLVIK_BOOST_INCLUDE}/boost/version.hpp
         --compiler ${CMAKE_CXX_COMPILER} --program ${release}/tolvik.exe --name ${CPACK_PACKAGE_FILE_NAME}
         --default-time "${CPACK_TOLVIK_COMMIT_TIME}" --output ${sbom}
     DEPENDS ${release}/tolvik.exe ${PROJECT_SOURCE_DIR}/tools/sbom.py ${PROJECT_SOURCE_DIR}/res/program.facts
-        ${PROJECT_SOURCE_DIR}/res/fonts/FreeSans.ttf ${TOLVIK_WINDOWS_QT}/qt-source.json
+        ${PROJECT_SOURCE_DIR}/res/fonts/FreeSans.ttf
     VERBATIM)
 add_custom_target(release_program ALL DEPENDS ${release}/tolvik.exe ${sbom})
 

@@ -3,15 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the bill of materials of a release as an SPDX 2.3 JSON document.
 
-usage: sbom.py windows --qt QT_PREFIX --compiler CXX [common options]
+usage: sbom.py windows --compiler CXX [common options]
        sbom.py debian [common options]
 common options: --facts res/program.facts --font FONT.ttf --boost-header boost/version.hpp
                 --program PROGRAM --name DOCUMENT_NAME --output FILE [--default-time SECONDS]
 
 The program's components and their versions come from the build: the Debian
-packages that hold what it links (found by their files), the source record of
-Qt for Windows (tools/windows-qt/record-source.py), Boost's version header and
-the font's own name table. The document's time is SOURCE_DATE_EPOCH's (else
+packages that hold what it links (found by their files: on Windows, the C and
+C++ run-time libraries the cross-compiler links in), Boost's version header
+and the font's own name table. The document's time is SOURCE_DATE_EPOCH's (else
 --default-time) and its namespace is made from the program's checksum, so the
 same build writes the same document.
 """
@@ -97,17 +97,6 @@ def spdx_id(*parts):
     return 'SPDXRef-' + '-'.join(re.sub(r'[^A-Za-z0-9.-]+', '.', part).strip('.') for part in parts)
 
 
-def licence(expression):
-    """`expression` where it has the form of an SPDX licence expression, else NOASSERTION."""
-    operators = ('AND', 'OR', 'WITH')
-    tokens = [token for token in re.findall(r'[()]|[^\s()]+', expression or '') if token not in '()']
-    for index, token in enumerate(tokens):
-        is_identifier = re.fullmatch(r'[A-Za-z0-9.+-]+', token) is not None and token not in operators
-        if is_identifier != (index % 2 == 0) or (index % 2 == 1 and token not in operators):
-            return 'NOASSERTION'
-    return expression if len(tokens) % 2 == 1 else 'NOASSERTION'
-
-
 class Document:
     def __init__(self, name, namespace, created, creators):
         self.data = {
@@ -189,37 +178,23 @@ def the_program(document, facts, args):
 
 def windows(document, facts, args):
     program = the_program(document, facts, args)
-    with open(os.path.join(args.qt, 'qt-source.json'), encoding='utf-8') as file:
-        qt = json.load(file)
-    patches = ', '.join(patch['name'] for patch in qt['patches'])
-    qtbase = document.package(
-        'SPDXRef-Qt-qtbase', 'qtbase', qt['upstreamVersion'], 'LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only',
-        download=f"https://download.qt.io/archive/qt/{qt['upstreamVersion'].rsplit('.', 1)[0]}/"
-                 f"{qt['upstreamVersion']}/submodules/qtbase-everywhere-src-{qt['upstreamVersion']}.tar.xz",
-        supplier='Organization: The Qt Company', homepage='https://www.qt.io/',
-        sourceInfo=f"built statically from Debian's source package {qt['package']} {qt['version']}, "
-                   f"with Debian's patches ({', '.join(qt['debianPatches'])}) and the project's "
-                   f'({patches}; tools/windows-qt/)',
-        externalRefs=[{'referenceCategory': 'PACKAGE-MANAGER', 'referenceType': 'purl',
-                       'referenceLocator': purl(qt['package'], qt['version'], 'source')}])
-    document.relate(program, 'STATIC_LINK', qtbase)
-    for bundled in qt['thirdParty']:
-        identifier = document.package(
-            spdx_id('Qt', bundled['id']), bundled['id'], bundled['version'] or 'NOASSERTION',
-            licence(bundled['licenseId']), download=bundled['homepage'] or 'NOASSERTION',
-            copyright=bundled['copyright'], summary=bundled['name'],
-            sourceInfo=f"bundled in Qt's source ({bundled['folder']})")
-        document.relate(qtbase, 'CONTAINS', identifier)
-    # The C and C++ run-time libraries, linked in: where the compiler finds them.
+    # The C and C++ run-time libraries, linked in: where the compiler finds
+    # them, each Debian package once, with what of it the program links.
+    linked = {}
     for library, what in (('libstdc++.a', "GCC's C++ library"), ('libgcc.a', "GCC's run-time library"),
+                          ('libgcc_eh.a', "GCC's exception unwinder"),
                           ('libssp.a', "GCC's stack protector and checked functions"),
                           ('libmingw32.a', "MinGW-w64's run-time start-up"),
                           ('libmingwex.a', "MinGW-w64's C library extensions"),
+                          ('libmsvcrt.a', "MinGW-w64's additions to Windows' C library (msvcrt.dll)"),
                           ('libwinpthread.a', "MinGW-w64's POSIX threads")):
         path = subprocess.run([args.compiler, f'-print-file-name={library}'], check=True, capture_output=True,
                               text=True).stdout.strip()
-        debian_package(document, path, 'STATIC_LINK', program, what)
+        identifier = debian_package(document, path, 'STATIC_LINK', program, what)
+        linked.setdefault(identifier, []).append(what)
     for package in document.data['packages']:
+        if package['SPDXID'] in linked:
+            package['comment'] = '; '.join(linked[package['SPDXID']])
         if package['name'].startswith(('g++-mingw-w64', 'gcc-mingw-w64')):
             package['licenseDeclared'] = 'GPL-3.0-or-later WITH GCC-exception-3.1'
         elif package['name'].startswith('mingw-w64'):
@@ -248,10 +223,11 @@ def main():
     parser.add_argument('--program', required=True)
     parser.add_argument('--name', required=True)
     parser.add_argument('--output', required=True)
-    parser.add_argument('--qt')
     parser.add_argument('--compiler')
     parser.add_argument('--default-time', help='the time where SOURCE_DATE_EPOCH is not set (seconds)')
     args = parser.parse_args()
+    if args.platform == 'windows' and not args.compiler:
+        parser.error('windows: --compiler is needed, to find the run-time libraries it links in')
     epoch = os.environ.get('SOURCE_DATE_EPOCH') or args.default_time
     if not epoch:
         sys.exit('sbom.py: no SOURCE_DATE_EPOCH, and no --default-time')

@@ -2,42 +2,43 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Takes a screenshot of each window of the program, with its window manager
-# frame, in a fresh X server: the main window, the About dialog, the reference
-# dialog. usage: tools/screenshots.sh OUTPUT_DIR [PROGRAM]
-# The environment is passed on to the program: QT_SCALE_FACTOR=2, or
-# QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark for a dark theme.
+# Pictures of each window of the program, with its window manager's frame, in
+# a fresh X server (tools/screenshots.txt): the main window, the reference
+# notes, the About dialog, the failure box. For the Linux program (build/),
+# light or dark (Adwaita's dark GTK theme), or the Windows program
+# (build-windows/) under Wine, at a DPI. The pictures are PNG files without
+# time stamps: the same picture is the same file.
+# usage: tools/screenshots.sh linux|linux-dark|wine OUTPUT_DIR [DPI]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+root=$here/..
 
-if [ -z "${TOLVIK_IN_X_SESSION:-}" ]; then
-    exec "$here/../tests/e2e/x_session.sh" "$0" "$@"
+if [ $# -lt 2 ]; then
+    echo "usage: $0 linux|linux-dark|wine OUTPUT_DIR [DPI]" >&2
+    exit 2
 fi
-
-out=$1
-program=${2:-$here/../build/tolvik}
-mkdir -p "$out"
-export QT_QPA_PLATFORM=xcb
-
-# shellcheck source=../tests/e2e/checks.sh
-. "$here/../tests/e2e/checks.sh"
-# The controls' places scale with the program.
-form_scale=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", s * 100 }')
-shoot() { # shoot WINDOW FILE: with its window manager's frame, once drawn
-    screenshot "$1" "$out/$2" -frame
-}
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-start "$program"
-shoot "$main" main-window.png
-for dialog in "aboutLink:О программе...:about-dialog" "referenceLink:Дополнительная информация:reference-dialog"; do
-    IFS=: read -r link caption file <<<"$dialog"
-    click_on "$main" "$link"
-    id=$(wait_window "$caption") || {
-        echo "screenshots.sh: the dialog '$caption' did not open" >&2
-        exit 1
-    }
-    shoot "$id" "$file.png"
-    xdotool key Return
-    wait_for eval "! window_named '$caption' >/dev/null"
-done
+mkdir -p "$2"
+pictures=$(cd "$2" && pwd)
+driver=("$root/tests/scenarios/driver.py" "$here/screenshots.txt" --forms "$root/core/forms" --pictures "$pictures")
+case "$1" in
+linux | linux-dark)
+    theme=light
+    [ "$1" = linux-dark ] && theme=dark
+    exec "$root/tests/support/x_session.sh" dbus-run-session -- "${driver[@]}" --platform linux \
+        --program "$root/build/qt/tolvik" --theme "$theme"
+    ;;
+wine)
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+    wine wineboot --init >/dev/null 2>&1
+    scale=$(awk -v dpi="${3:-96}" 'BEGIN { print dpi / 96 }')
+    "$root/tests/support/x_session.sh" "${driver[@]}" --platform wine --program "$root/build-windows/win32/tolvik.exe" \
+        --scale "$scale"
+    wineserver -k
+    ;;
+*)
+    echo "usage: $0 linux|linux-dark|wine OUTPUT_DIR [DPI]" >&2
+    exit 2
+    ;;
+esac

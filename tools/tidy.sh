@@ -20,7 +20,7 @@ with open(sys.argv[1], encoding='utf-8') as file:
 sources = set()
 for entry in entries:
     path = os.path.relpath(os.path.join(entry['directory'], entry['file']), root)
-    if path == 'main.cpp' or path.split(os.sep)[0] in ('calc', 'behaviour', 'app', 'ui', 'tools'):
+    if path.split(os.sep)[0] in ('core', 'qt', 'win32', 'tools'):
         sources.add(path)
 print('\n'.join(sorted(sources)))
 PY

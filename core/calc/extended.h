@@ -14,7 +14,7 @@
 // compile.)
 #include <ostream>
 #if defined(__GLIBCXX__)
-#define _GLIBCXX_IOSTREAM 1
+#define _GLIBCXX_IOSTREAM 1 // NOLINT(bugprone-reserved-identifier): the library's own guard
 #endif
 // Boost.Math's report of a rounding error (a value too large for the integer
 // asked for, which the calculation never asks) formats the value through a

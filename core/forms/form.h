@@ -87,6 +87,10 @@ struct Action
     std::string_view shortcut;
 };
 
+// The margin around a text of several lines (PlainText, Notes), at 96 dots
+// per inch: a classic edit's narrow one.
+inline constexpr int TextMargin = 1;
+
 struct Form
 {
     std::string_view name;

@@ -36,7 +36,8 @@ std::string failureBoxCopy(std::string_view caption, std::string_view text)
 std::string announcement(std::string_view label, std::string_view result)
 {
     const std::size_t start = result.find_first_not_of(' ');
-    return std::string(label) + ' ' + std::string(result.substr(start == std::string_view::npos ? result.size() : start));
+    return std::string(label) + ' ' +
+           std::string(result.substr(start == std::string_view::npos ? result.size() : start));
 }
 
 } // namespace forms

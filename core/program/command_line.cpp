@@ -105,8 +105,8 @@ std::optional<CommandLineOutcome> readCommandLine(std::span<const std::string> a
             }
             ++i; // the value
         } else if (!takesValue && option.withValue && valueError.empty()) {
-            valueError = joined(std::string_view("параметр "), quoted(option.typed),
-                                std::string_view(" не принимает значения"));
+            valueError =
+                joined(std::string_view("параметр "), quoted(option.typed), std::string_view(" не принимает значения"));
         }
     }
 

@@ -3,11 +3,11 @@
 
 #include "qt/accessibility/accessibility.h"
 
-#include "qt/controls/announcement.h"
 #include "qt/accessibility/announcement_accessible.h"
 #include "qt/accessibility/edit_accessible.h"
-#include "qt/controls/link_label.h"
 #include "qt/accessibility/link_label_accessible.h"
+#include "qt/controls/announcement.h"
+#include "qt/controls/link_label.h"
 #include "qt/controls/number_edit.h"
 
 namespace {

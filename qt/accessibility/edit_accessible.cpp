@@ -3,8 +3,8 @@
 
 #include "qt/accessibility/edit_accessible.h"
 
-#include "qt/controls/number_edit.h"
 #include "qt/accessibility/text_items.h"
+#include "qt/controls/number_edit.h"
 
 EditAccessible::EditAccessible(NumberEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 

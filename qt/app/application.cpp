@@ -3,8 +3,8 @@
 
 #include "qt/app/application.h"
 
-#include "qt/app/interface_setup.h"
 #include "core/program/program.h"
+#include "qt/app/interface_setup.h"
 
 #include <QWidget>
 

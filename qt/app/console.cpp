@@ -29,6 +29,5 @@ void writeError(const QString &text)
 
 void writeErrorLine(const QString &message)
 {
-    writeError(QString::fromUtf8(program::name) + QStringLiteral(": ") +
-               message + u'\n');
+    writeError(QString::fromUtf8(program::name) + QStringLiteral(": ") + message + u'\n');
 }

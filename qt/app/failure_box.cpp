@@ -3,8 +3,8 @@
 
 #include "qt/app/failure_box.h"
 
-#include "core/program/program.h"
 #include "core/forms/main_form.h"
+#include "core/program/program.h"
 #include "qt/behaviour/enter_on_release.h"
 #include "qt/behaviour/screen_fit.h"
 
@@ -19,17 +19,19 @@ namespace {
 
 std::unique_ptr<QMessageBox> makeBox()
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QString::fromUtf8(program::title), QString(), QMessageBox::Ok);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QString::fromUtf8(program::title), QString(),
+                                             QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
     keepOnScreen(*box);
     // Enter closes the box as it comes up: the key is the box's to the end,
     // and nothing of it reaches the window behind.
     clickOnEnterRelease(*box->button(QMessageBox::Ok));
     // Ctrl+C copies what the box says, as on Windows, to be pasted into a report.
-    QObject::connect(new QShortcut(QKeySequence::Copy, box.get()), &QShortcut::activated, box.get(), [shown = box.get()] {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(
-            forms::failureBoxCopy(shown->windowTitle().toStdString(), shown->text().toStdString())));
-    });
+    QObject::connect(new QShortcut(QKeySequence::Copy, box.get()), &QShortcut::activated, box.get(),
+                     [shown = box.get()] {
+                         QGuiApplication::clipboard()->setText(QString::fromStdString(
+                             forms::failureBoxCopy(shown->windowTitle().toStdString(), shown->text().toStdString())));
+                     });
     return box;
 }
 

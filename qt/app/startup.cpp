@@ -14,14 +14,31 @@ namespace {
 
 // The options QGuiApplication, QApplication and Qt's platform plugins take
 // from the command line, with a value or without.
-constexpr program::ToolkitOption QtOptions[] = {
-    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true},         {"qwindowicon", true},   {"icon", true},
-    {"qwindowtitle", true}, {"title", true},              {"session", true},       {"display", true},
-    {"name", true},         {"style", true},              {"stylesheet", true},    {"qmljsdebugger", true},
-    {"dialogs", true},      {"fontengine", true},         {"visual", true},        {"reverse", false},
-    {"widgetcount", false}, {"nograb", false},            {"dograb", false},       {"sync", false},
-    {"testability", false}};
+constexpr program::ToolkitOption QtOptions[] = {{"platform", true},
+                                                {"platformpluginpath", true},
+                                                {"platformtheme", true},
+                                                {"plugin", true},
+                                                {"qwindowgeometry", true},
+                                                {"geometry", true},
+                                                {"qwindowicon", true},
+                                                {"icon", true},
+                                                {"qwindowtitle", true},
+                                                {"title", true},
+                                                {"session", true},
+                                                {"display", true},
+                                                {"name", true},
+                                                {"style", true},
+                                                {"stylesheet", true},
+                                                {"qmljsdebugger", true},
+                                                {"dialogs", true},
+                                                {"fontengine", true},
+                                                {"visual", true},
+                                                {"reverse", false},
+                                                {"widgetcount", false},
+                                                {"nograb", false},
+                                                {"dograb", false},
+                                                {"sync", false},
+                                                {"testability", false}};
 
 } // namespace
 

@@ -32,11 +32,10 @@ protected:
         case Qt::Key_Down:
         case Qt::Key_Right: {
             const bool forward = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right;
-            const std::string_view name =
-                forms::arrowKeyFocus(m_form, m_button.objectName().toStdString(), forward);
+            const std::string_view name = forms::arrowKeyFocus(m_form, m_button.objectName().toStdString(), forward);
             if (!name.empty()) {
-                if (auto *next = m_button.window()->findChild<QWidget *>(
-                        QString::fromUtf8(name.data(), qsizetype(name.size()))))
+                if (auto *next =
+                        m_button.window()->findChild<QWidget *>(QString::fromUtf8(name.data(), qsizetype(name.size()))))
                     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             }
             return true;

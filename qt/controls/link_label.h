@@ -7,7 +7,7 @@
 #include <QLabel>
 
 // A label that acts as a link: it tells of left-button clicks, and is a link
-// that can be pressed to assistive technology (accessibility.cpp).
+// that can be pressed to assistive technology (qt/accessibility/).
 // Its text keeps its form's colour while that reads on the background, else
 // (a dark theme) takes the palette's link colour or a shade of its own that
 // does (forms::readableColour); it looks again whenever the palette changes.

@@ -3,9 +3,9 @@
 
 #include "qt/controls/notes_view.h"
 
-#include "qt/controls/text_margin.h"
+#include "core/forms/form.h"
 
 NotesView::NotesView(QWidget *parent) : QTextEdit(parent)
 {
-    document()->setDocumentMargin(ClassicTextMargin);
+    document()->setDocumentMargin(forms::TextMargin);
 }

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 
 // The framed view of the reference notes, with a classic edit's narrow
-// margin (ui/text_margin.h).
+// margin (forms::TextMargin).
 class NotesView : public QTextEdit
 {
     Q_OBJECT

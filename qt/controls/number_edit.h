@@ -8,8 +8,8 @@
 // A single-line field for a number, edited by the shared core's rule
 // (forms::acceptEdit): an edit that would make its text longer than
 // forms::FieldLimit (a paste, a drop, typing at the limit) is refused whole,
-// with one beep; a pasted or dropped text keeps its first line alone. With selectAllOnClick, every left click in it selects all of its text,
-// also when it has the focus already, so that typing replaces the number.
+// with one beep; a pasted or dropped text keeps its first line alone. With selectAllOnClick, every left click in it
+// selects all of its text, also when it has the focus already, so that typing replaces the number.
 class NumberEdit : public QLineEdit
 {
     Q_OBJECT

@@ -3,11 +3,11 @@
 
 #include "qt/controls/plain_text_view.h"
 
-#include "qt/controls/text_margin.h"
+#include "core/forms/form.h"
 
 PlainTextView::PlainTextView(QWidget *parent) : QPlainTextEdit(parent)
 {
-    document()->setDocumentMargin(ClassicTextMargin);
+    document()->setDocumentMargin(forms::TextMargin);
 }
 
 void PlainTextView::setFlat(bool flat)

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 
 // A multi-line view of plain text with a classic edit's narrow margin
-// (ui/text_margin.h). A flat one reads as text on the form: no frame, and the
+// (forms::TextMargin). A flat one reads as text on the form: no frame, and the
 // button-face colour behind the text.
 class PlainTextView : public QPlainTextEdit
 {

@@ -5,8 +5,8 @@
 
 #include "core/forms/layouts.h"
 #include "qt/app/guarded.h"
-#include "qt/forms/form_setup.h"
 #include "qt/controls/program_icon.h"
+#include "qt/forms/form_setup.h"
 #include "ui_about_dialog.h"
 
 #include <QClipboard>

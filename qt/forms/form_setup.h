@@ -27,7 +27,7 @@ void setFormBorder(QWidget &form, FormBorder border);
 // Moves a top-level form to the screen position of its dynamic properties
 // "Left" and "Top" (where the window system lets a program place its
 // windows), or the nearest position where the whole form, frame and all, fits
-// the screen; and keeps it on the screen at every showing (behaviour/screen_fit.h).
+// the screen; and keeps it on the screen at every showing (qt/behaviour/screen_fit.h).
 void placeForm(QWidget &form);
 
 // Makes the arrow keys move the focus on from each button of the form

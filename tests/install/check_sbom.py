@@ -6,11 +6,12 @@ forms SPDX 2.3 asks for, and the components a test names with the versions it
 expects.
 Prints one line a check, as the test scripts do; exits 1 where one fails.
 
-usage: check_sbom.py DOCUMENT [NAME=VERSION ...] [--program FILE]
+usage: check_sbom.py DOCUMENT [NAME=VERSION ...] [--program FILE] [--no-others]
 
 NAME=VERSION: a package of that name must be in the document, with that
 version. --program: the document's program (the package it describes) must
-carry this file's SHA-256 checksum.
+carry this file's SHA-256 checksum. --no-others: the packages named are the
+document's only ones.
 """
 import hashlib
 import json
@@ -122,6 +123,9 @@ def structure(document):
 
 def main():
     arguments = sys.argv[1:]
+    no_others = '--no-others' in arguments
+    if no_others:
+        arguments.remove('--no-others')
     program = None
     if '--program' in arguments:
         at = arguments.index('--program')
@@ -134,6 +138,10 @@ def main():
         name, version = expectation.split('=', 1)
         found = [package.get('versionInfo') for package in packages if package.get('name') == name]
         check(f'{name} {version}', found == [version], found)
+    if no_others:
+        named = {expectation.split('=', 1)[0] for expectation in arguments[1:]}
+        others = sorted(package.get('name', '?') for package in packages if package.get('name') not in named)
+        check('no package but those named', not others, others)
     if program:
         with open(program, 'rb') as file:
             digest = hashlib.sha256(file.read()).hexdigest()

@@ -13,8 +13,8 @@ set -uo pipefail
 
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../e2e/checks.sh
-. "$here/../e2e/checks.sh"
+# shellcheck source=../support/checks.sh
+. "$here/../support/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 root=$work/root

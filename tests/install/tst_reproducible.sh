@@ -13,8 +13,8 @@
 set -uo pipefail
 
 source_dir=$1
-# shellcheck source=../e2e/checks.sh
-. "$source_dir/tests/e2e/checks.sh"
+# shellcheck source=../support/checks.sh
+. "$source_dir/tests/support/checks.sh"
 # shellcheck source=../support/build_elsewhere.sh
 . "$source_dir/tests/support/build_elsewhere.sh"
 work=$(mktemp -d)

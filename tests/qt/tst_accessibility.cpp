@@ -6,13 +6,13 @@
 // and the events it hears, read through QAccessible as a platform bridge
 // (AT-SPI, UI Automation) reads them.
 
-#include "support/program_dialogs.h"
-#include "support/test_main.h"
 #include "qt/accessibility/accessibility.h"
 #include "qt/controls/announcement.h"
 #include "qt/controls/link_label.h"
-#include "qt/forms/main_window.h"
 #include "qt/controls/number_edit.h"
+#include "qt/forms/main_window.h"
+#include "support/program_dialogs.h"
+#include "support/test_main.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -8,10 +8,10 @@
 // Each gives "-" or the right number, or is refused whole, with one beep,
 // when past the fields' bound, and the window goes on working.
 
+#include "qt/controls/number_edit.h"
+#include "qt/forms/main_window.h"
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
-#include "qt/forms/main_window.h"
-#include "qt/controls/number_edit.h"
 
 #include <QClipboard>
 #include <QLineEdit>

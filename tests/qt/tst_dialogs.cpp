@@ -3,12 +3,12 @@
 
 // The About and reference dialogs, shown modally and driven by real events.
 
-#include "tolvik.xpm" // res/: the program icon's 32 px drawing
-#include "support/test_main.h"
+#include "qt/controls/program_icon.h"
 #include "qt/forms/about_dialog.h"
 #include "qt/forms/main_window.h"
-#include "qt/controls/program_icon.h"
 #include "qt/forms/reference_dialog.h"
+#include "support/test_main.h"
+#include "tolvik.xpm" // res/: the program icon's 32 px drawing
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>

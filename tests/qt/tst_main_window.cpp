@@ -3,13 +3,13 @@
 
 // The main window driven by real key and mouse events, as a user would.
 
-#include "tolvik.xpm" // res/: the program icon's 32 px drawing
+#include "core/forms/colour_contrast.h"
+#include "qt/controls/number_edit.h"
+#include "qt/forms/main_window.h"
 #include "support/modal_boxes.h"
 #include "support/program_dialogs.h"
 #include "support/test_main.h"
-#include "core/forms/colour_contrast.h"
-#include "qt/forms/main_window.h"
-#include "qt/controls/number_edit.h"
+#include "tolvik.xpm" // res/: the program icon's 32 px drawing
 
 #include <QClipboard>
 #include <QFontDatabase>

@@ -12,8 +12,8 @@
 // clears it. The test clears it every thousand keystrokes, so that what it
 // measures is the program's own memory.
 
-#include "support/test_main.h"
 #include "qt/forms/main_window.h"
+#include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

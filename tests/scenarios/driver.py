@@ -672,7 +672,7 @@ class Run:
     # The steps, by name: step_<verb>(self, *arguments).
 
     def step_start(self, *arguments):
-        theme = "light"
+        theme = self.options.theme
         program_arguments = []
         for argument in arguments:
             if argument.startswith("theme="):
@@ -890,18 +890,20 @@ class Run:
     def forms_rect(self, alias, control):
         return tuple(self.scaled(v) for v in self.forms.rect(alias, control))
 
-    def step_picture(self, alias, name):
+    def step_picture(self, alias, name, frame=None):
         """A screenshot of the window once drawn (the same pixels twice in a
-        row), kept for same_picture, and copied to --pictures where given."""
+        row), with its window manager's frame where asked; kept for
+        same_picture, and copied to --pictures where given."""
         window = self.window(alias)
         xdotool("mousemove", "0", "0")
         path = os.path.join(self.pictures, f"{name}.png")
+        options = ["-frame"] if frame == "frame" else []
         last = None
         deadline = time.monotonic() + WAIT
         while time.monotonic() < deadline:
             time.sleep(0.1)
-            current = subprocess.run(["import", "-silent", "-window", window, "ppm:-"], capture_output=True,
-                                     check=True).stdout
+            current = subprocess.run(["import", "-silent", "-window", window, *options, "ppm:-"],
+                                     capture_output=True, check=True).stdout
             if current == last:
                 break
             last = current
@@ -1098,6 +1100,8 @@ def main():
     parser.add_argument("--event-hook")
     parser.add_argument("--pictures")
     parser.add_argument("--only")
+    parser.add_argument("--theme", default="light", choices=tuple(WINDOWS_THEMES),
+                        help="the theme of every start that names none")
     options = parser.parse_args()
     if options.platform == "wine" and options.scale != "1":
         set_wine_dpi(round(96 * float(options.scale)))

@@ -3,7 +3,7 @@
 #
 # For the scripts that build the sources again elsewhere and compare what
 # comes out (the reproducibility tests, Linux and Windows): sourced after
-# tests/e2e/checks.sh, whose check they use.
+# tests/support/checks.sh, whose check they use.
 
 # clone_working_tree SOURCE_DIR FOLDER [TOUCH_DATE]: a clone of the sources in
 # FOLDER with the working tree's files (changes not yet committed too); with

@@ -3,7 +3,8 @@
 
 // The Windows front end's forms in process, on Windows' API (under Wine):
 // each control where its form puts it and in the forms' font at every DPI,
-// also after the DPI changes while the window is open; no label clipped; the
+// also after the DPI changes while the window is open; no label clipped and
+// no line of a text wrapped; the
 // hints of the two input fields alone; the hand over the links; an input
 // field at its bound.
 
@@ -18,9 +19,10 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,6 +132,11 @@ protected:
             } else {
                 EXPECT_NEAR(rect.right - rect.left, scaled(control.geometry.width), 1);
             }
+            if (control.kind == forms::Kind::PlainText || control.kind == forms::Kind::Notes) {
+                // Each of its lines fits its width: none wraps into two.
+                const auto lines = std::count(control.text.begin(), control.text.end(), '\n') + 1;
+                EXPECT_EQ(SendMessageW(placed, EM_GETLINECOUNT, 0, 0), lines) << "a line wrapped";
+            }
             if (control.kind == forms::Kind::Image)
                 continue;
             if (control.kind == forms::Kind::Notes) {
@@ -170,7 +177,8 @@ TEST_F(Forms, mainWindowAtEveryDpi)
 
 TEST_F(Forms, dialogsAtEveryDpi)
 {
-    for (auto [dialog, form] : {std::pair{&about, &forms::aboutDialog}, std::pair{&reference, &forms::referenceDialog}}) {
+    for (auto [dialog, form] :
+         {std::pair{&about, &forms::aboutDialog}, std::pair{&reference, &forms::referenceDialog}}) {
         whileShown(*dialog, main.handle(), [&, dialog = dialog, form = form](HWND window) {
             expectLaidOut(window, *dialog, *form, dialog->dpi());
             for (const UINT dpi : {120u, 144u, 192u, 96u}) {

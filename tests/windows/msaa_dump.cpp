@@ -131,8 +131,7 @@ BOOL CALLBACK matching(HWND window, LPARAM parameter)
     wchar_t className[64] = L"";
     GetWindowTextW(window, caption, 256);
     GetClassNameW(window, className, 64);
-    if (IsWindowVisible(window) && std::wstring(caption) == search.caption &&
-        std::wstring(className) != L"#32770") {
+    if (IsWindowVisible(window) && std::wstring(caption) == search.caption && std::wstring(className) != L"#32770") {
         search.found = window;
         return FALSE;
     }

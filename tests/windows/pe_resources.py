@@ -3,18 +3,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a Windows executable carries in its resources, as Windows reads it
 (Debian's python3-pefile):
-  pe_resources.py icons EXE          the sizes of its main icon's images
+  pe_resources.py icons EXE          the sizes of its icon's images
   pe_resources.py icon EXE SIZE OUT  that icon's image of SIZE px, to OUT
   pe_resources.py version EXE        its version resource: LANGUAGE KEY=VALUE
                                      for each string, and the fixed versions
   pe_resources.py manifest EXE       its manifest
+  pe_resources.py rcdata EXE         its raw data resources: NAME SHA256 each
+Its icon is the first icon group, whatever its name or id: the one Windows
+shows for the file.
 """
+import hashlib
 import struct
 import sys
 
 import pefile
 
 RT_ICON = 3
+RT_RCDATA = 10
 RT_GROUP_ICON = 14
 RT_MANIFEST = 24
 
@@ -32,7 +37,7 @@ def entries(pe, kind):
 
 
 def icon_images(pe):
-    """The first icon group's images: {size: bytes}. (An entry's width 0 is 256.)"""
+    """The first icon group's images, by name or id: {size: bytes}. (An entry's width 0 is 256.)"""
     images = {image_id: data for image_id, _, data in entries(pe, RT_ICON)}
     _, _, group = next(entries(pe, RT_GROUP_ICON))
     _, _, count = struct.unpack_from('<HHH', group, 0)
@@ -64,6 +69,9 @@ def main():
     elif command == 'manifest':
         for _, _, data in entries(pe, RT_MANIFEST):
             sys.stdout.write(data.decode('utf-8'))
+    elif command == 'rcdata':
+        for name, _, data in entries(pe, RT_RCDATA):
+            print(name, hashlib.sha256(data).hexdigest())
     else:
         sys.exit(__doc__)
 

@@ -16,9 +16,8 @@ set -uo pipefail
 
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../e2e/checks.sh
-. "$here/../e2e/checks.sh"
-unset QT_QPA_PLATFORM
+# shellcheck source=../support/checks.sh
+. "$here/../support/checks.sh"
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 
@@ -32,9 +31,10 @@ zip=$work/tolvik-$TOLVIK_VERSION-windows-x64.zip
 check "an installer" yes "$([ -f "$installer" ] && echo yes || echo no)"
 check "a zip" yes "$([ -f "$zip" ] && echo yes || echo no)"
 
-# The zip: the one program, its licences, the note on the source.
+# The zip: the one program, its licences, the note on what it is and where
+# its source is.
 files=$(unzip -Z1 "$zip" | sed 's|^[^/]*/||' | grep -v '/$' | sort | tr '\n' ' ')
-check "the zip's files" "README.txt licenses/Font-exception-2.0.txt licenses/GPL-3.0-or-later.txt licenses/LGPL-3 licenses/Qt-copyright.txt tolvik.exe " "$files"
+check "the zip's files" "README.txt licenses/Font-exception-2.0.txt licenses/GPL-3.0-or-later.txt licenses/MinGW-w64-copyright.txt tolvik.exe " "$files"
 
 # version_of EXE LANGUAGE KEY: a string of an executable's version resource
 # in a language (0409 English, 0419 Russian), whatever its code page.
@@ -103,7 +103,7 @@ value_of() { # value_of NAME ENTRY: a value of the entry, without the quotes aro
     printf '%s' "$line"
 }
 tree() { (cd "$1" && find . -type f | sort | tr '\n' ' '); }
-installed_files="./README.txt ./Uninstall.exe ./licenses/Font-exception-2.0.txt ./licenses/GPL-3.0-or-later.txt ./licenses/LGPL-3 ./licenses/Qt-copyright.txt ./tolvik.exe "
+installed_files="./README.txt ./Uninstall.exe ./licenses/Font-exception-2.0.txt ./licenses/GPL-3.0-or-later.txt ./licenses/MinGW-w64-copyright.txt ./tolvik.exe "
 
 # check_install WHAT FOLDER HIVE START_MENU OTHER_HIVE: the files, the one
 # shortcut and the one entry of an install.

@@ -5,18 +5,19 @@
 # The Windows release folder as ./setup.sh windows makes it: the stripped
 # tolvik.exe, its installer, its zip, its bill of materials, and SHA256SUMS
 # over them, which sha256sum checks. The program's icon sizes, version
-# resource and code page. The bill of materials is valid SPDX and
-# gives the versions the build used: those the program's own bytes carry (Qt,
-# zlib, libpng, HarfBuzz) and those of the Debian packages it was built with.
-# No release file holds a path of the machine that built it.
-# usage: tst_release.sh SOURCE_DIR BUILD_DIR QT_FOR_WINDOWS
+# resource and code page; the font it carries; no DLL it needs but Windows'
+# own. The bill of materials is valid SPDX and names what the program links
+# and carries, nothing else, with the versions of the Debian packages it was
+# built with and their licences. README.txt says what the program is and
+# where its source is. No release file holds a path of the machine that built
+# it.
+# usage: tst_release.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 
 source_dir=$1
 build=$2
-qt=$3
-# shellcheck source=../e2e/checks.sh
-. "$source_dir/tests/e2e/checks.sh"
+# shellcheck source=../support/checks.sh
+. "$source_dir/tests/support/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -56,35 +57,71 @@ check "version resource: the product and its version" "ProductName=$TOLVIK_TITLE
 check "the manifest: UTF-8 as the active code page" yes \
     "$("$resources" manifest "$release/tolvik.exe" | grep -q '>UTF-8</activeCodePage>' && echo yes || echo no)"
 
-# The versions the build used, from the program's bytes and the packages.
-text=$(strings -a "$release/tolvik.exe")
+# What it carries and needs: the font, to the bit, as a resource; no DLL but
+# those Windows has (the C and C++ run-times linked in, not beside it).
+font_sum=$(sha256sum <"$source_dir/res/fonts/FreeSans.ttf" | cut -d ' ' -f 1)
+check "the program carries res/fonts/FreeSans.ttf" yes \
+    "$("$resources" rcdata "$release/tolvik.exe" | grep -q " $font_sum\$" && echo yes || echo no)"
+windows_dlls="advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll shell32.dll user32.dll"
+dlls=$(x86_64-w64-mingw32-objdump -p "$release/tolvik.exe" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort)
+check "the program imports DLLs" yes "$([ -n "$dlls" ] && echo yes || echo no)"
+check "the program needs no DLL but Windows' own" "" "$(grep -v -x -F -f <(tr ' ' '\n' <<<"$windows_dlls") <<<"$dlls")"
+
+# The bill of materials: the program; the font and Boost's headers it
+# carries; GCC's and MinGW-w64's run-time libraries it links, from the Debian
+# packages the compiler takes them from, in the versions installed here,
+# which the build used. Those and no others.
 installed() { dpkg-query --show --showformat '${Version}' "$1"; }
-qt_version=$(sed -n 's/^Qt \([0-9.]*\) (.*static release build.*/\1/p' <<<"$text" | head -1)
-zlib_version=$(sed -n 's/^ *deflate \([0-9.]*\) Copyright.*/\1/p' <<<"$text" | head -1)
-libpng_version=$(sed -n 's/^libpng version \([0-9.]*\)$/\1/p' <<<"$text" | head -1)
 boost=$(dpkg-query --search /usr/include/boost/version.hpp | cut -d: -f1)
-expected=("$TOLVIK_NAME=$TOLVIK_VERSION" "qtbase=$qt_version" "zlib=$zlib_version" "libpng=$libpng_version"
-    "FreeSans=0412.2268" "$boost=$(installed "$boost")")
+expected=("$TOLVIK_NAME=$TOLVIK_VERSION" "FreeSans=0412.2268" "$boost=$(installed "$boost")")
 for package in g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev; do
     expected+=("$package=$(installed "$package")")
 done
 check "bill of materials: SPDX, the program, what it links and carries" yes \
     "$("$source_dir/tests/install/check_sbom.py" "$release/$sbom" "${expected[@]}" --program "$release/tolvik.exe" \
-        >"$work/sbom.log" && echo yes || { cat "$work/sbom.log" >&2; echo no; })"
-harfbuzz=$(python3 -c 'import json, sys
-print(*[p["versionInfo"] for p in json.load(open(sys.argv[1]))["packages"] if p["name"] == "harfbuzz-ng"])' "$release/$sbom")
-check "bill of materials: HarfBuzz's version is the one in the program" yes \
-    "$(grep -qxF "$harfbuzz" <<<"$text" && echo yes || echo no)"
-debian_qt=$(installed qt6-base-dev)
-check "bill of materials: Qt from Debian's source, the host's version" yes \
-    "$(grep -qF "\"pkg:deb/debian/qt6-base@${debian_qt//+/%2B}?arch=source" "$release/$sbom" && echo yes || echo no)"
+        --no-others >"$work/sbom.log" && echo yes || { cat "$work/sbom.log" >&2; echo no; })"
+licences=$(/usr/bin/python3 -c 'import json, sys
+for p in json.load(open(sys.argv[1]))["packages"]:
+    print(p["name"] + ": " + p["licenseDeclared"])' "$release/$sbom" | sort)
+check "bill of materials: the licences" \
+    "$(printf '%s\n' "$boost: BSL-1.0" "FreeSans: GPL-3.0-or-later WITH Font-exception-2.0" \
+        "g++-mingw-w64-x86-64-posix: GPL-3.0-or-later WITH GCC-exception-3.1" \
+        "gcc-mingw-w64-x86-64-posix: GPL-3.0-or-later WITH GCC-exception-3.1" \
+        "mingw-w64-x86-64-dev: ZPL-2.1 AND MIT" "$TOLVIK_NAME: GPL-3.0-or-later" | sort)" "$licences"
 
-# No path of the building machine: the home, Qt for Windows' folder, the
-# sources and the build, in the files or in what the zip and the installer hold.
+# What the zip and the installer hold (their file lists: tst_installer).
 mkdir -p "$work/zip" "$work/installer"
 unzip -q "$release/$zip" -d "$work/zip"
 7zz x -y -o"$work/installer" "$release/$installer" >/dev/null
-for place in "$HOME/" "$qt" "$source_dir" "$build"; do
+unpacked=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
+check "the zip: one top folder" 1 "$(grep -c . <<<"$unpacked")"
+# The licence texts: the program's and the font's as the sources have them,
+# MinGW-w64's copyrights and licences as Debian records them for the package
+# the run-time was linked from.
+for text in GPL-3.0-or-later.txt Font-exception-2.0.txt; do
+    same=$(cmp -s "$unpacked/licenses/$text" "$source_dir/LICENSES/$text" && echo same || echo different)
+    check "the zip: licenses/$text, the sources'" same "$same"
+done
+same=$(cmp -s "$unpacked/licenses/MinGW-w64-copyright.txt" /usr/share/doc/mingw-w64-x86-64-dev/copyright &&
+    echo same || echo different)
+check "the zip: licenses/MinGW-w64-copyright.txt, Debian's record for mingw-w64-x86-64-dev" same "$same"
+# README.txt: the program, its keys, its licence and font, where the source
+# is and the command that builds it; every licence file it names is there.
+readme=$unpacked/README.txt
+says() { grep -q -F -e "$1" "$readme" && echo yes || echo no; }
+check "README.txt: the title, name and version" yes "$(says "$TOLVIK_TITLE ($TOLVIK_NAME) $TOLVIK_VERSION for Windows")"
+for text in "F1 opens the reference notes" "Shift+F1 the About box" "GNU General Public License" "FreeSans" \
+    "$TOLVIK_SOURCE_URL" "./setup.sh windows" "Debian 12"; do
+    check "README.txt: '$text'" yes "$(says "$text")"
+done
+while IFS= read -r named; do
+    check "README.txt names $named: in the zip" yes "$([ -f "$unpacked/$named" ] && echo yes || echo no)"
+done < <(grep -o 'licenses/[A-Za-z0-9.-]*[A-Za-z0-9]' "$readme" | sort -u)
+
+# No path of the building machine: the home (the tests' and the user's), the
+# sources and the build, in the files or in what the zip and the installer hold.
+user_home=$(getent passwd "$(id -u)" | cut -d: -f6)
+for place in "$HOME/" "$user_home/" "$source_dir" "$build"; do
     found=$(grep -r -a -l -F -e "$place" "$release/tolvik.exe" "$release/$installer" "$release/$zip" "$release/$sbom" \
         "$work/zip" "$work/installer")
     check "no '$place' in the release files" "" "$found"

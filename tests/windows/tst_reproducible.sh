@@ -2,21 +2,20 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Windows files are reproducible: built twice against the same Qt for
-# Windows, in clones of different names, at different times (the files' times
-# differ too), under the umasks 022 and 002, once without SOURCE_DATE_EPOCH
+# The Windows files are reproducible: built twice, in clones of different
+# names, at different times (the files' times differ too), in the time zones
+# UTC and UTC+10, under the umasks 022 and 002, once without SOURCE_DATE_EPOCH
 # (the last commit's time serves) and once with it, the stripped tolvik.exe,
 # its installer, its zip, its bill of materials and SHA256SUMS are the same to
 # the bit. Where they are not, diffoscope tells how. And the program is
 # hardened (the stack protector in its own code, the C library's checked
 # functions in what its flags compile), and its header has no time stamp.
-# usage: tst_reproducible.sh SOURCE_DIR QT_FOR_WINDOWS
+# usage: tst_reproducible.sh SOURCE_DIR
 set -uo pipefail
 
 source_dir=$1
-qt=$2
-# shellcheck source=../e2e/checks.sh
-. "$source_dir/tests/e2e/checks.sh"
+# shellcheck source=../support/checks.sh
+. "$source_dir/tests/support/checks.sh"
 # shellcheck source=../support/build_elsewhere.sh
 . "$source_dir/tests/support/build_elsewhere.sh"
 work=$(mktemp -d)
@@ -32,7 +31,7 @@ build_windows() {
     (
         umask "$mask"
         cd "$folder" &&
-            TOLVIK_WINDOWS_QT=$qt cmake --preset windows -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >"$folder.log" 2>&1 &&
+            cmake --preset windows -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >"$folder.log" 2>&1 &&
             cmake --build --preset windows >>"$folder.log" 2>&1 &&
             cpack --preset windows >>"$folder.log" 2>&1
     ) || {
@@ -43,10 +42,11 @@ build_windows() {
 
 (
     unset SOURCE_DATE_EPOCH
+    export TZ=UTC
     build_windows "$work/first-windows-build-of-tolvik" 022
 ) || exit 1
 (
-    export SOURCE_DATE_EPOCH=$commit_time
+    export SOURCE_DATE_EPOCH=$commit_time TZ=Asia/Vladivostok
     build_windows "$work/w" 002 "2001-02-03 04:05:06"
 ) || exit 1
 
@@ -58,10 +58,12 @@ check "the released files" \
 same_files "$first" "$second"
 
 # The hardening, in the program as built (the released one is stripped). Its
-# own code has the stack protector: handleCommandLine, with local arrays,
-# checks the guard and calls __stack_chk_fail.
+# own code has the stack protector: wWinMain, its entry point, which passes
+# the address of a local structure, checks the guard and calls
+# __stack_chk_fail.
 built=$work/first-windows-build-of-tolvik/build-windows
-code=$(x86_64-w64-mingw32-objdump -d --no-show-raw-insn --disassemble=_Z17handleCommandLineiPPc "$built/tolvik.exe")
+program=$built/$(ninja -C "$built" -t query tolvik | sed -n 's/^    \(.*\.exe\)$/\1/p')
+code=$(x86_64-w64-mingw32-objdump -d --no-show-raw-insn --disassemble=wWinMain "$program")
 check "stack protector: the program's own code checks the guard" yes \
     "$(grep -q '<.refptr.__stack_chk_guard>' <<<"$code" && grep -q 'call.*<__stack_chk_fail>' <<<"$code" && echo yes || echo no)"
 # The program calls no C library function whose buffer size the compiler

@@ -10,14 +10,13 @@
 # the one the unsigned SHA256SUMS lists; the signed zip and installer hold
 # the unsigned ones' files to the bit, but for the program, which is signed,
 # and the installer's uninstaller.
-# usage: tst_signing.sh SOURCE_DIR BUILD_DIR QT_FOR_WINDOWS
+# usage: tst_signing.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 
 source_dir=$1
 build=$2
-qt=$3
-# shellcheck source=../e2e/checks.sh
-. "$source_dir/tests/e2e/checks.sh"
+# shellcheck source=../support/checks.sh
+. "$source_dir/tests/support/checks.sh"
 # shellcheck source=../support/build_elsewhere.sh
 . "$source_dir/tests/support/build_elsewhere.sh"
 work=$(mktemp -d)
@@ -46,7 +45,7 @@ clone=$work/signed-build-of-tolvik
 clone_working_tree "$source_dir" "$clone" || exit 1
 (
     cd "$clone" &&
-        export TOLVIK_WINDOWS_QT=$qt TOLVIK_SIGN_CERTIFICATE=$work/certificate.pem TOLVIK_SIGN_KEY=$work/key.pem &&
+        export TOLVIK_SIGN_CERTIFICATE=$work/certificate.pem TOLVIK_SIGN_KEY=$work/key.pem &&
         cmake --preset windows -DBUILD_TESTING=OFF >"$work/signed.log" 2>&1 &&
         cmake --build --preset windows >>"$work/signed.log" 2>&1 &&
         cpack --preset windows >>"$work/signed.log" 2>&1

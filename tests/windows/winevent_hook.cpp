@@ -24,8 +24,8 @@ void CALLBACK told(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG ob
 
 int main()
 {
-    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED,
-                                               nullptr, told, 0, 0, WINEVENT_OUTOFCONTEXT);
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                               told, 0, 0, WINEVENT_OUTOFCONTEXT);
     if (hook == nullptr) {
         std::fputs("winevent_hook.exe: no hook\n", stderr);
         return 1;

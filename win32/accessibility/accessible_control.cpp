@@ -76,8 +76,7 @@ public:
     {
         return m_proxy != nullptr ? m_proxy->GetTypeInfo(index, locale, info) : CO_E_OBJNOTCONNECTED;
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR *names, UINT count, LCID locale,
-                                            DISPID *ids) override
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR *names, UINT count, LCID locale, DISPID *ids) override
     {
         return m_proxy != nullptr ? m_proxy->GetIDsOfNames(id, names, count, locale, ids) : CO_E_OBJNOTCONNECTED;
     }

@@ -396,6 +396,11 @@ void FormWindow::layOut()
                                                     rect.bottom - rect.top, LR_DEFAULTCOLOR));
             SendMessageW(window, STM_SETICON, reinterpret_cast<WPARAM>(m_image), 0);
         }
+        if (control.kind == forms::Kind::PlainText || control.kind == forms::Kind::Notes) {
+            // After the font, which sets the margins the font asks for.
+            const int margin = MulDiv(forms::TextMargin, int(m_dpi), 96);
+            SendMessageW(window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
+        }
         SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }

@@ -65,8 +65,8 @@ void MainWindow::rescaled()
     const int sizes[2] = {GetSystemMetricsForDpi(SM_CXSMICON, dpi()), GetSystemMetricsForDpi(SM_CXICON, dpi())};
     const WPARAM kinds[2] = {ICON_SMALL, ICON_BIG};
     for (int i = 0; i < 2; ++i) {
-        if (auto *icon =
-                static_cast<HICON>(LoadImageW(m_instance, L"PROGRAM", IMAGE_ICON, sizes[i], sizes[i], LR_DEFAULTCOLOR))) {
+        if (auto *icon = static_cast<HICON>(
+                LoadImageW(m_instance, L"PROGRAM", IMAGE_ICON, sizes[i], sizes[i], LR_DEFAULTCOLOR))) {
             SendMessageW(handle(), WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
             if (m_icons[i] != nullptr)
                 DestroyIcon(m_icons[i]);
