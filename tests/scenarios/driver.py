@@ -834,8 +834,7 @@ class Run:
     def frame(self, alias):
         """The window's frame on the screen: LEFT TOP WIDTH HEIGHT. Under
         Wine, the window manager's border below the client area is not part
-        of the frame Wine tells the program of: the client area and the title
-        bar, then."""
+        of the frame Wine tells the program of: the frame without it, then."""
         window = self.window(alias)
         extents = wait_for(lambda: frame_extents(window))
         if extents is None:
@@ -843,7 +842,7 @@ class Run:
         x, y, width, height = client_geometry(window)
         left, right, top, bottom = extents
         if self.options.platform == "wine":
-            return x, y - top, width, height + top
+            return x - left, y - top, width + left + right, height + top
         return x - left, y - top, width + left + right, height + top + bottom
 
     def step_on_screen(self, alias, left=None, top=None):
@@ -858,7 +857,7 @@ class Run:
             return along(x, width, screen_width) and along(y, height, screen_height)
 
         frame = wait_for(lambda: (lambda f: f if fits(f) else None)(self.frame(alias))) or self.frame(alias)
-        self.check(f"'{alias}' {frame[2]}x{frame[3]} on the {screen_width}x{screen_height} screen", True, fits(frame))
+        self.check(f"'{alias}' {frame[2]}x{frame[3]} at {frame[0]},{frame[1]} on the {screen_width}x{screen_height} screen", True, fits(frame))
         if left is not None:
             def fitted(start, length, size):
                 if length >= size:
