@@ -128,20 +128,22 @@ fi
 configure default build "$extras"
 cmake --build --preset default
 
-# A stage of the tests, timed: the times are printed at the end.
+# A stage of the tests, timed: the times are printed at the end, also where a
+# stage fails and ends the command.
 times=()
 stage() { # stage NAME COMMAND...
-    local start=$SECONDS
+    local start=$SECONDS code=0
     echo "=== $1" >&2
-    "${@:2}"
-    times+=("$1: $((SECONDS - start)) s")
+    "${@:2}" || code=$?
+    times+=("$1: $((SECONDS - start)) s$([ "$code" -eq 0 ] || echo ", failed")")
+    return "$code"
 }
 
 case "$mode" in
-run) exec build/tolvik ;;
+run) exec build/qt/tolvik ;;
 test)
+    trap 'printf "%s\n" "${times[@]}" >&2' EXIT
     stage "the suite" ctest --preset default
-    stage "clang-tidy" tools/tidy.sh
     stage "format (.clang-format)" tools/format.sh --check
     stage "licences (REUSE)" reuse lint
     # The program again with a multi-config generator, as Visual Studio and Xcode build it.
@@ -151,14 +153,14 @@ test)
     configure windows build-windows ON
     stage "Windows build" cmake --build --preset windows
     stage "Windows tests under Wine" ctest --preset windows
+    stage "clang-tidy" tools/tidy.sh build build-windows
     # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    cmake --preset sanitize >/dev/null
+    configure sanitize build-sanitize ON
     stage "sanitizer build" cmake --build --preset sanitize
     stage "the suite under the sanitizers" ctest --preset sanitize
     # A bounded fuzzing run of the calculation core.
     cmake --preset fuzz >/dev/null
     stage "fuzz build" cmake --build --preset fuzz
     stage "fuzzing" tests/fuzz/run.sh 20
-    printf '%s\n' "${times[@]}" >&2
     ;;
 esac

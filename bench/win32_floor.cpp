@@ -46,17 +46,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     RECT frame{0, 0, form.geometry.width, form.geometry.height};
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     AdjustWindowRect(&frame, style, FALSE);
-    HWND window = CreateWindowW(L"Floor", L"Квармель", style, form.geometry.x, form.geometry.y,
-                                frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    HWND window =
+        CreateWindowW(L"Floor", L"Квармель", style, form.geometry.x, form.geometry.y, frame.right - frame.left,
+                      frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     for (const forms::Control &control : form.controls) {
         const wchar_t *kind = control.kind == forms::Kind::Field    ? L"EDIT"
                               : control.kind == forms::Kind::Button ? L"BUTTON"
                                                                     : L"STATIC";
         if (control.kind == forms::Kind::Panel)
             continue;
-        CreateWindowW(kind, wide(control.text).c_str(), WS_CHILD | WS_VISIBLE, control.geometry.x,
-                      control.geometry.y, control.geometry.width, control.geometry.height, window, nullptr, instance,
-                      nullptr);
+        CreateWindowW(kind, wide(control.text).c_str(), WS_CHILD | WS_VISIBLE, control.geometry.x, control.geometry.y,
+                      control.geometry.width, control.geometry.height, window, nullptr, instance, nullptr);
     }
     ShowWindow(window, showCommand);
     MSG message;

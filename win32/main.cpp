@@ -41,7 +41,7 @@ std::vector<std::string> arguments()
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand)
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE /*hPrevInstance*/, PWSTR /*lpCmdLine*/, int nShowCmd)
 {
     if (const auto outcome = program::readCommandLine(arguments())) {
         win32::writeOut(outcome->out);
@@ -53,19 +53,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    const win32::FormsFont font(instance);
+    const win32::FormsFont font(hInstance);
 
     // The windows, owned here for the whole run and destroyed in the reverse
     // order; the dialogs' windows are made at their first showing.
     win32::EventLoop loop;
-    win32::DialogWindow about(instance, loop, forms::aboutDialog);
-    win32::DialogWindow reference(instance, loop, forms::referenceDialog);
-    win32::MainWindow mainWindow(instance, about, reference);
+    win32::DialogWindow about(hInstance, loop, forms::aboutDialog);
+    win32::DialogWindow reference(hInstance, loop, forms::referenceDialog);
+    win32::MainWindow mainWindow(hInstance, about, reference);
     if (!mainWindow.create()) {
         win32::writeError(std::string(program::name) + ": окно программы не открывается\n");
         return 1;
     }
-    ShowWindow(mainWindow.handle(), showCommand);
+    ShowWindow(mainWindow.handle(), nShowCmd);
     const int exitCode = loop.run();
     CoUninitialize();
     return exitCode;

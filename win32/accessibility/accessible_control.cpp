@@ -282,8 +282,9 @@ void makeAccessible(HWND control, AccessibleTraits traits)
 {
     auto accessibility = std::make_unique<Accessibility>();
     accessibility->traits = std::move(traits);
-    if (SetWindowSubclass(control, answerReaders, 0, reinterpret_cast<DWORD_PTR>(accessibility.get())))
-        accessibility.release();
+    // The subclass owns its data from now on, and frees it as the control goes.
+    if (SetWindowSubclass(control, answerReaders, 0, reinterpret_cast<DWORD_PTR>(accessibility.get())) != FALSE)
+        static_cast<void>(accessibility.release());
 }
 
 } // namespace win32

@@ -36,7 +36,7 @@ void write(DWORD which, std::string_view text)
         return;
     DWORD written = 0;
     DWORD mode = 0;
-    if (GetConsoleMode(handle, &mode)) {
+    if (GetConsoleMode(handle, &mode) != FALSE) {
         const std::wstring converted = wide(text);
         WriteConsoleW(handle, converted.data(), DWORD(converted.size()), &written, nullptr);
         return;

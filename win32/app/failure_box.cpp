@@ -31,7 +31,7 @@ thread_local ShownBox *shownBox = nullptr;
 
 void copy(const std::wstring &text)
 {
-    if (!OpenClipboard(nullptr))
+    if (OpenClipboard(nullptr) == FALSE)
         return;
     EmptyClipboard();
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {

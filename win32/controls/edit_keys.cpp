@@ -27,7 +27,7 @@ std::u16string textOf(HWND edit)
 std::u16string clipboardText(HWND owner)
 {
     std::u16string text;
-    if (!OpenClipboard(owner))
+    if (OpenClipboard(owner) == FALSE)
         return text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
         if (const auto *locked = static_cast<const char16_t *>(GlobalLock(data)); locked != nullptr) {

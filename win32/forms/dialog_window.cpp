@@ -53,7 +53,7 @@ void DialogWindow::commanded(std::string_view control, WORD notification)
 void DialogWindow::copyToClipboard(HWND control) const
 {
     const int length = GetWindowTextLengthW(control);
-    if (!OpenClipboard(handle()))
+    if (OpenClipboard(handle()) == FALSE)
         return;
     EmptyClipboard();
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (std::size_t(length) + 1) * sizeof(wchar_t))) {

@@ -34,7 +34,7 @@ bool EventLoop::handleMessage()
         return true;
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
     if (FormWindow *form = FormWindow::from(root)) {
-        if (form->handleKey(message) || IsDialogMessageW(root, &message))
+        if (form->handleKey(message) || IsDialogMessageW(root, &message) != FALSE)
             return true;
     }
     TranslateMessage(&message);

@@ -59,7 +59,7 @@ Shortcut parseShortcut(std::string_view text)
             std::from_chars(part.data() + 1, part.data() + part.size(), number);
             shortcut.key = UINT(VK_F1 + number - 1);
         } else if (part.size() == 1) {
-            shortcut.key = UINT(part[0]);
+            shortcut.key = UINT(static_cast<unsigned char>(part[0]));
         }
         text = plus == std::string_view::npos ? std::string_view() : text.substr(plus + 1);
     }
@@ -191,7 +191,7 @@ void FormWindow::keepOnScreen()
     GetWindowRect(m_window, &frame);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor))
+    if (GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor) == FALSE)
         return;
     const RECT &work = monitor.rcWork;
     const forms::Point fitted =
@@ -522,9 +522,9 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // As a dialog does: the focus is kept while another window is
         // active, and given back when this one is again.
         if (LOWORD(wParam) == WA_INACTIVE) {
-            if (HWND focus = GetFocus(); focus != nullptr && IsChild(m_window, focus))
+            if (HWND focus = GetFocus(); focus != nullptr && IsChild(m_window, focus) != FALSE)
                 m_lastFocus = focus;
-        } else if (m_lastFocus != nullptr && IsWindow(m_lastFocus)) {
+        } else if (m_lastFocus != nullptr && IsWindow(m_lastFocus) != FALSE) {
             SetFocus(m_lastFocus);
         }
         return 0;

@@ -35,7 +35,7 @@ protected:
 private:
     void recalculate();
     void announceResult();
-    std::string textOf(std::string_view control) const;
+    std::string textOf(std::string_view name) const;
 
     HINSTANCE m_instance;
     DialogWindow &m_about;
