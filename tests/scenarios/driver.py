@@ -610,6 +610,8 @@ class Run:
         self.marked_announcements = 0
         self.command_result = None
         self.pictures = tempfile.mkdtemp(prefix="pictures-")
+        # Keys a scenario holds down: let go at its end, whatever ends it.
+        self.held = set()
         self.font_installed = False
 
     # Reporting.
@@ -643,6 +645,8 @@ class Run:
         return round(value * self.scale)
 
     def click(self, target):
+        if not self.program.running():
+            raise StepFailed("the program has ended")
         alias, _, control = target.rpartition(":")
         alias = alias or "main"
         x, y = self.forms.centre(alias, control)
@@ -751,9 +755,11 @@ class Run:
 
     def step_keydown(self, key):
         xdotool("keydown", key)
+        self.held.add(key)
 
     def step_keyup(self, key):
         xdotool("keyup", key)
+        self.held.discard(key)
 
     def step_result(self, expected):
         self.click("chargeTimeEdit")
@@ -1078,6 +1084,9 @@ class Run:
                 self.failures += 1
                 print(f"FAIL!  : line {number}: {verb}: {error}; the scenario ends here", flush=True)
                 break
+        for key in self.held:
+            xdotool("keyup", key)
+        self.held.clear()
         self.program.stop()
         if isinstance(self.program, WineProgram):
             # Back to the light theme now, not at the next start: that would
