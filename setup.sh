@@ -47,6 +47,7 @@ if [ "$mode" = test ]; then
     packages+=(
         googletest                                  # GoogleTest's source, for the Windows front end's own tests
         libbenchmark-dev                            # Google Benchmark for bench/
+        valgrind                                    # callgrind, for the start-up's profile (bench/profile.sh)
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
         clang-tidy-14                               # the static checks of .clang-tidy
         clang-format-14                             # the code's format (.clang-format)
@@ -143,6 +144,8 @@ case "$mode" in
 run) exec build/qt/tolvik ;;
 test)
     trap 'printf "%s\n" "${times[@]}" >&2' EXIT
+    # The Windows build configured first: the documents' check reads its tests.
+    configure windows build-windows ON
     stage "the suite" ctest --preset default
     stage "format (.clang-format)" tools/format.sh --check
     stage "licences (REUSE)" reuse lint
@@ -150,7 +153,6 @@ test)
     cmake --preset multi-config >/dev/null
     stage "multi-config build" cmake --build --preset multi-config
     # The program for Windows, and its tests under Wine.
-    configure windows build-windows ON
     stage "Windows build" cmake --build --preset windows
     stage "Windows tests under Wine" ctest --preset windows
     stage "clang-tidy" tools/tidy.sh build build-windows

@@ -23,9 +23,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 for program in bench_floor tolvik; do
-    binary=$build/$program
+    binary=$build/qt/$program
     [ "$program" = bench_floor ] && binary=$build/bench/bench_floor
-    timeout -s TERM "${TOLVIK_PROFILE_SECONDS:-8}" valgrind --tool=callgrind --callgrind-out-file="$work/$program" "$binary" >/dev/null 2>&1 || true
+    # Ended by the time-out (124) once shown and idle; anything else is a failure.
+    status=0
+    timeout -s TERM "${TOLVIK_PROFILE_SECONDS:-8}" valgrind --tool=callgrind --callgrind-out-file="$work/$program" \
+        "$binary" >"$work/$program.log" 2>&1 || status=$?
+    if [ "$status" -ne 124 ]; then
+        echo "callgrind on $program ended with $status:" >&2
+        cat "$work/$program.log" >&2
+        exit 1
+    fi
 done
 total() { callgrind_annotate "$work/$1" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'; }
 # Inclusive instructions of the first function whose name matches.
@@ -49,8 +57,7 @@ translation=$(inclusive 'QTranslator::load\(QString const&, QString const&')
 icon=$(($(inclusive 'programIcon\(\) \[') + $(inclusive 'QXcbWindow::setWindowIcon\(QIcon const&\) \[')))
 command_line=$(inclusive 'handleCommandLine\(int, char\*\*\) \[')
 accessibility=$(inclusive 'installControlsAccessibility\(\) \[')
-streams=$(inclusive 'std::ios_base::Init::Init\(\) \[')
-named=$((font + translation + icon + command_line + accessibility + streams))
+named=$((font + translation + icon + command_line + accessibility))
 
 echo "| cause | instructions | share of the floor (%) |"
 echo "|---|---|---|"
@@ -61,5 +68,4 @@ echo "| over the floor: the window icon, 7 sizes from compiled-in pixels | $icon
 echo "| over the floor: Qt's Russian translation, loaded | $translation | $(share "$translation") |"
 echo "| over the floor: the command line, read | $command_line | $(share "$command_line") |"
 echo "| over the floor: the controls made known to assistive technology | $accessibility | $(share "$accessibility") |"
-echo "| over the floor: the standard streams, started for Boost's \`<iostream>\` | $streams | $(share "$streams") |"
 echo "| over the floor: the rest: the controls' own code, the application object, the failure reporting set up | $((program - floor - named)) | $(share $((program - floor - named))) |"

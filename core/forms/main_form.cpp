@@ -28,7 +28,8 @@ std::string failureBoxCopy(std::string_view caption, std::string_view text)
 {
     constexpr std::string_view Rule = "---------------------------\n";
     std::string copied;
-    for (const std::string_view part : {caption, text, std::string_view("OK")})
+    // Windows pads each button's text with three blanks.
+    for (const std::string_view part : {caption, text, std::string_view("OK   ")})
         copied.append(Rule).append(part).append("\n");
     return copied.append(Rule);
 }

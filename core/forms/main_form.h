@@ -41,7 +41,7 @@ std::string failureText(std::string_view message);
 // the caption, the text and the button, each between lines of dashes.
 // Example: ("Квармель", "Floating point division by zero.") ->
 // "---------------------------\nКвармель\n---------------------------\n
-// Floating point division by zero.\n---------------------------\nOK\n
+// Floating point division by zero.\n---------------------------\nOK   \n
 // ---------------------------\n".
 std::string failureBoxCopy(std::string_view caption, std::string_view text);
 

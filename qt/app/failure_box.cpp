@@ -5,6 +5,7 @@
 
 #include "core/forms/main_form.h"
 #include "core/program/program.h"
+#include "qt/behaviour/activation_kept.h"
 #include "qt/behaviour/enter_on_release.h"
 #include "qt/behaviour/screen_fit.h"
 
@@ -53,9 +54,7 @@ void cancelGrabsAndPopups()
 void FailureBox::show(const QString &message)
 {
     cancelGrabsAndPopups();
-
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const ActivationKept activation;
 
     // A failure while the box is up (from a timer: the windows take no input
     // then) gets a box of its own.
@@ -69,9 +68,4 @@ void FailureBox::show(const QString &message)
     }
     box->setText(QString::fromStdString(forms::failureText(message.toStdString())));
     box->exec();
-
-    if (active)
-        active->activateWindow();
-    if (focus)
-        focus->setFocus(Qt::ActiveWindowFocusReason);
 }

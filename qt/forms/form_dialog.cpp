@@ -3,10 +3,15 @@
 
 #include "qt/forms/form_dialog.h"
 
+#include "qt/behaviour/activation_kept.h"
 #include "qt/forms/form_setup.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+
+FormDialog::FormDialog(QWidget *parent) : QDialog(parent) {}
+
+FormDialog::~FormDialog() = default;
 
 void FormDialog::setVisible(bool visible)
 {
@@ -46,7 +51,7 @@ void FormDialog::keyPressEvent(QKeyEvent *event)
 
 void FormDialog::showEvent(QShowEvent *event)
 {
-    m_previousActive = QApplication::activeWindow();
+    m_activation = std::make_unique<ActivationKept>();
     QDialog::showEvent(event);
     showFocusFrame(*this);
     // The focus goes where it was at the last closing, at the first showing
@@ -66,6 +71,5 @@ void FormDialog::hideEvent(QHideEvent *event)
 {
     m_lastFocus = focusWidget();
     QDialog::hideEvent(event);
-    if (m_previousActive)
-        m_previousActive->activateWindow();
+    m_activation.reset();
 }

@@ -6,21 +6,26 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <memory>
+
 // A modal dialog form with no default or cancel button: Escape, Return and
 // Enter that reach the dialog itself do nothing (a focused FormButton
 // handles its own Enter). Each showing gives the focus back to the control
 // that had it when the dialog was last hidden; hiding gives the activation
-// back to the window that had it before the dialog was shown.
+// and the focus back to the window that had them before the dialog was shown.
 //
 // A dialog is created at start-up but builds its form (buildForm) only when it
 // is first polished: just before its first showing, or when ensurePolished()
 // asks for it. Until then it costs the start-up nothing.
+class ActivationKept;
+
 class FormDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    using QDialog::QDialog;
+    explicit FormDialog(QWidget *parent = nullptr);
+    ~FormDialog() override;
 
     void setVisible(bool visible) override;
 
@@ -34,6 +39,7 @@ protected:
 
 private:
     QPointer<QWidget> m_lastFocus;
-    QPointer<QWidget> m_previousActive;
+    // The window active before the dialog showed, and its focus: given back as it hides.
+    std::unique_ptr<ActivationKept> m_activation;
     bool m_built = false;
 };

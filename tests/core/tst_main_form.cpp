@@ -100,7 +100,7 @@ void TestMainForm::failureBoxCopy_data()
                       "---------------------------\n"
                       "Floating point division by zero.\n"
                       "---------------------------\n"
-                      "OK\n"
+                      "OK   \n"
                       "---------------------------\n");
     QTest::newRow("empty caption and text: empty lines kept") << QByteArray("") << QByteArray("")
                                                               << QByteArray("---------------------------\n"
@@ -108,7 +108,7 @@ void TestMainForm::failureBoxCopy_data()
                                                                             "---------------------------\n"
                                                                             "\n"
                                                                             "---------------------------\n"
-                                                                            "OK\n"
+                                                                            "OK   \n"
                                                                             "---------------------------\n");
 }
 

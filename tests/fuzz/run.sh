@@ -4,7 +4,7 @@
 #
 # Runs each fuzz target the "fuzz" preset built for a while, starting from its
 # seeds. New inputs go to a scratch folder; a finding stops the run with the
-# crashing input saved in build-fuzz/findings.
+# crashing input and its report saved in build-fuzz/findings.
 # usage: tests/fuzz/run.sh [SECONDS_PER_TARGET]   (default 20)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,8 +22,15 @@ for program in "$build"/tests/fuzz/fuzz_*; do
         -artifact_prefix="$build/findings/" "$corpus" "$here/seeds/$target" >"$corpus.log" 2>&1 || status=$?
     grep -E '^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+== ERROR|SUMMARY)|Done [0-9]+ runs' \
         "$corpus.log" | sed "s/^/$target: /" || true
+    if [ "$status" -ne 0 ]; then
+        # The finding's whole report kept beside its input, and shown.
+        mv "$corpus.log" "$build/findings/$target.log"
+        rm -rf "$corpus"
+        echo "$target: a finding; its report: $build/findings/$target.log" >&2
+        tail -n 60 "$build/findings/$target.log" >&2
+        exit "$status"
+    fi
     rm -rf "$corpus" "$corpus.log"
-    [ "$status" -eq 0 ] || exit "$status"
     ran=$((ran + 1))
 done
 [ "$ran" -gt 0 ] || {

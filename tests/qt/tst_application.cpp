@@ -176,7 +176,7 @@ void TestApplication::grabsAndPopupsAreCancelled()
     bool popupOpenWhileBoxShown = true;
     QWidget *mouseGrabberWhileBoxShown = &grabber;
     QWidget *keyboardGrabberWhileBoxShown = &grabber;
-    QTimer::singleShot(0, [&] {
+    const AtNextTurn atNextTurn([&] {
         boxShown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
         popupOpenWhileBoxShown = menu.isVisible();
         mouseGrabberWhileBoxShown = QWidget::mouseGrabber();
@@ -197,7 +197,7 @@ void TestApplication::oneBoxForEveryFailure()
     QList<QString> texts;
     QList<bool> appeared;
     const auto show = [&](const QString &message) {
-        QTimer::singleShot(0, [&] {
+        const AtNextTurn atNextTurn([&] {
             appeared.append(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             shown.append(box);
@@ -223,7 +223,7 @@ void TestApplication::oneBoxForEveryFailure()
 void TestApplication::failureWhileTheBoxIsUp()
 {
     bool firstShown = false;
-    QTimer::singleShot(0, [&firstShown] {
+    const AtNextTurn atNextTurn([&firstShown] {
         firstShown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
         Application::instance()->showFailure(QStringLiteral("second"));
     });
@@ -245,7 +245,7 @@ void TestApplication::boxClosesAsEnterComesUp()
     bool appeared = false;
     bool openAfterPress = false;
     bool closedByRelease = false;
-    QTimer::singleShot(0, [&] {
+    const AtNextTurn atNextTurn([&] {
         appeared = QTest::qWaitFor(
             [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }, 60'000);
         if (!appeared) {

@@ -7,6 +7,7 @@
 #include "qt/forms/about_dialog.h"
 #include "qt/forms/main_window.h"
 #include "qt/forms/reference_dialog.h"
+#include "support/modal_boxes.h"
 #include "support/test_main.h"
 #include "tolvik.xpm" // res/: the program icon's 32 px drawing
 
@@ -37,7 +38,7 @@ namespace {
 bool execClosedBy(QDialog &dialog, const std::function<void()> &actions)
 {
     bool closedByActions = false;
-    QTimer::singleShot(0, [&] {
+    const AtNextTurn atNextTurn([&] {
         if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog && dialog.isActiveWindow(); }))
             qFatal("the dialog did not become the active modal window");
         actions();

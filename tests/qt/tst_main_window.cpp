@@ -662,7 +662,7 @@ void TestMainWindow::dialogsOpenModally()
     bool mainWindowBlocked = false;
     // Runs in the dialog's own event loop, and always closes the dialog it
     // finds, so that a failure shows in the checks after, not as a hang.
-    QTimer::singleShot(0, [&] {
+    const AtNextTurn atNextTurn([&] {
         if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
             return;
         QWidget *dialog = QApplication::activeModalWidget();

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -26,3 +27,21 @@ struct SeenBox
 };
 
 QList<SeenBox> answerBoxes(const std::function<void()> &action);
+
+// Runs `action` at the event loop's next turn: inside the modal window's own
+// loop where the code under test opens one. Never after this object is gone:
+// where no window opens, a timer that outlived its test would run in the
+// next one, on the last one's variables.
+class AtNextTurn
+{
+public:
+    explicit AtNextTurn(const std::function<void()> &action)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, action);
+        m_timer.start(0);
+    }
+
+private:
+    QTimer m_timer;
+};

@@ -7,6 +7,7 @@
 #include <oleacc.h>
 
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace win32 {
@@ -113,10 +114,14 @@ public:
         if (!connected())
             return CO_E_OBJNOTCONNECTED;
         if (isSelf(child) && m_traits.valueIsText) {
-            const int length = GetWindowTextLengthW(m_control);
-            std::wstring shown(std::size_t(length) + 1, L'\0');
-            shown.resize(std::size_t(GetWindowTextW(m_control, shown.data(), length + 1)));
-            return text(shown, value);
+            try {
+                const int length = GetWindowTextLengthW(m_control);
+                std::wstring shown(std::size_t(length) + 1, L'\0');
+                shown.resize(std::size_t(GetWindowTextW(m_control, shown.data(), length + 1)));
+                return text(shown, value);
+            } catch (...) {
+                return E_OUTOFMEMORY;
+            }
         }
         return m_proxy->get_accValue(child, value);
     }
@@ -197,6 +202,10 @@ public:
         if (!connected())
             return CO_E_OBJNOTCONNECTED;
         if (isSelf(child) && !m_traits.defaultAction.empty()) {
+            // A window that takes no input (a modal window is up over it)
+            // takes no click of a reader's either.
+            if (IsWindowEnabled(GetAncestor(m_control, GA_ROOT)) == FALSE)
+                return E_FAIL;
             // Posted: the action may open a modal dialog, and the reader's
             // call returns before it does.
             PostMessageW(GetParent(m_control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(m_control), STN_CLICKED),
@@ -257,7 +266,11 @@ LRESULT CALLBACK answerReaders(HWND control, UINT message, WPARAM wParam, LPARAM
                 if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
                                                      reinterpret_cast<void **>(&proxy))))
                     break;
-                accessibility->object = new ControlAccessible(control, proxy, accessibility->traits);
+                accessibility->object = new (std::nothrow) ControlAccessible(control, proxy, accessibility->traits);
+                if (accessibility->object == nullptr) {
+                    proxy->Release();
+                    break;
+                }
             }
             return LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible *>(accessibility->object));
         }

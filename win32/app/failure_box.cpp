@@ -29,16 +29,21 @@ struct ShownBox
 // nothing), the same on both.
 thread_local ShownBox *shownBox = nullptr;
 
-void copy(const std::wstring &text)
+// Puts `text` on the clipboard, the box `owner` its owner.
+void copy(HWND owner, const std::wstring &text)
 {
-    if (OpenClipboard(nullptr) == FALSE)
+    if (OpenClipboard(owner) == FALSE)
         return;
     EmptyClipboard();
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
-        std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t *>(GlobalLock(memory)));
-        GlobalUnlock(memory);
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
+        if (auto *locked = static_cast<wchar_t *>(GlobalLock(memory))) {
+            std::copy(text.c_str(), text.c_str() + text.size() + 1, locked);
+            GlobalUnlock(memory);
+            if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
+                GlobalFree(memory);
+        } else {
             GlobalFree(memory);
+        }
     }
     CloseClipboard();
 }
@@ -50,7 +55,7 @@ LRESULT CALLBACK filterBoxKeys(int code, WPARAM wParam, LPARAM lParam)
         if (shownBox->enter.take(message))
             return TRUE;
         if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
-            copy(shownBox->copied);
+            copy(GetAncestor(message.hwnd, GA_ROOT), shownBox->copied);
             return TRUE;
         }
     }

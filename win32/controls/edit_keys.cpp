@@ -24,14 +24,19 @@ std::u16string textOf(HWND edit)
     return {text.begin(), text.end()};
 }
 
-std::u16string clipboardText(HWND owner)
+// The clipboard's text; nullopt where it holds none or cannot be opened (as
+// Windows' own edit control, a paste then does nothing).
+std::optional<std::u16string> clipboardText(HWND owner)
 {
-    std::u16string text;
     if (OpenClipboard(owner) == FALSE)
-        return text;
+        return std::nullopt;
+    std::optional<std::u16string> text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
         if (const auto *locked = static_cast<const char16_t *>(GlobalLock(data)); locked != nullptr) {
-            text = locked;
+            // Up to its end, or its memory's end where another program left
+            // no terminating null.
+            const std::u16string_view held(locked, GlobalSize(data) / sizeof(char16_t));
+            text = std::u16string(held.substr(0, held.find(u'\0')));
             GlobalUnlock(data);
         }
     }
@@ -52,8 +57,15 @@ std::optional<std::u16string> taken(HWND edit, const std::u16string &inserted)
     const auto accepted = forms::acceptEdit(edited, start + inserted.size());
     if (!accepted)
         return std::nullopt;
+    // A text that held a line break before (set by another program): what
+    // stands before the selection is cut, and nothing is taken.
+    if (accepted->cursor < start)
+        return std::u16string();
     return accepted->text.substr(start, accepted->cursor - start);
 }
+
+LRESULT numberFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
+LRESULT CALLBACK numberField(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
 
 bool controlDown()
 {
@@ -61,6 +73,17 @@ bool controlDown()
 }
 
 LRESULT CALLBACK numberField(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
+{
+    // Nothing escapes into Windows' code: a failure here (memory) leaves the
+    // edit to the control's own handling.
+    try {
+        return numberFieldMessage(edit, message, wParam, lParam, id, data);
+    } catch (...) {
+        return DefSubclassProc(edit, message, wParam, lParam);
+    }
+}
+
+LRESULT numberFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
 {
     switch (message) {
     case WM_CHAR:
@@ -76,11 +99,13 @@ LRESULT CALLBACK numberField(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_PASTE:
         if ((GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) == 0) {
-            if (const auto kept = taken(edit, clipboardText(edit))) {
-                const std::wstring replacement(kept->begin(), kept->end());
-                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
-            } else {
-                MessageBeep(MB_OK);
+            if (const auto pasted = clipboardText(edit)) {
+                if (const auto kept = taken(edit, *pasted)) {
+                    const std::wstring replacement(kept->begin(), kept->end());
+                    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
+                } else {
+                    MessageBeep(MB_OK);
+                }
             }
         }
         return 0;
@@ -134,7 +159,7 @@ LRESULT CALLBACK readOnlyText(HWND text, UINT message, WPARAM wParam, LPARAM lPa
 
 void makeNumberField(HWND edit, bool selectAllOnClick)
 {
-    // The field's rule bounds it, not the control's default of 30,000.
+    // The field's rule bounds it, not the control's own default bound.
     SendMessageW(edit, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     SetWindowSubclass(edit, numberField, UINT_PTR(Subclass::NumberField), selectAllOnClick ? 1 : 0);
 }

@@ -17,6 +17,8 @@ DialogWindow::DialogWindow(HINSTANCE instance, EventLoop &loop, const forms::For
 
 void DialogWindow::showModal(HWND owner)
 {
+    if (!m_closed)
+        return; // shown already
     if (handle() == nullptr) {
         // A dialog's border: a fixed size, a system menu with Close, no
         // minimise or maximise box, no icon.

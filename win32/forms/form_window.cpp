@@ -107,7 +107,8 @@ FormWindow::~FormWindow()
 {
     if (m_window != nullptr)
         DestroyWindow(m_window);
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(m_font), static_cast<HGDIOBJ>(m_linkFont)}) {
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(m_font), static_cast<HGDIOBJ>(m_linkFont),
+                           static_cast<HGDIOBJ>(m_oldFonts[0]), static_cast<HGDIOBJ>(m_oldFonts[1])}) {
         if (object != nullptr)
             DeleteObject(object);
     }
@@ -281,8 +282,9 @@ HWND FormWindow::createControl(const forms::Control &control, std::size_t index)
         text = windowsLines(text);
         break;
     case forms::Kind::Notes:
-        // The rich-edit control, loaded with the first form that has one.
-        LoadLibraryW(L"Msftedit.dll");
+        // The rich-edit control, loaded with the first form that has one,
+        // from Windows' own folder alone.
+        LoadLibraryExW(L"msftedit.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         windowClass = MSFTEDIT_CLASS;
         style |= ES_MULTILINE | ES_READONLY;
         extendedStyle = WS_EX_CLIENTEDGE;
@@ -333,10 +335,9 @@ HWND FormWindow::createControl(const forms::Control &control, std::size_t index)
 
 void FormWindow::makeFonts()
 {
-    for (HFONT *font : {&m_font, &m_linkFont}) {
-        if (*font != nullptr)
-            DeleteObject(*font);
-    }
+    // The fonts of before stay with the controls until layOut gives them
+    // these, and go then.
+    m_oldFonts = {m_font, m_linkFont};
     // The form's font (FreeSans, from the program's resources) at its size
     // in points, at the window's DPI.
     LOGFONTW font{};
@@ -368,7 +369,7 @@ void FormWindow::updateColours()
 
 void FormWindow::layOut()
 {
-    HDC dc = GetDC(m_window);
+    const HDC dc = GetDC(m_window);
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         HWND window = m_controls[i];
         if (window == nullptr)
@@ -389,7 +390,7 @@ void FormWindow::layOut()
         }
         if (control.kind == forms::Kind::Image) {
             // The program's icon drawn for its size at this DPI (the icon has
-            // a drawing for every size a DPI of 96 to 192 asks for).
+            // a drawing for the sizes of 96, 120, 144 and 192 dpi).
             if (m_image != nullptr)
                 DestroyIcon(m_image);
             m_image = static_cast<HICON>(LoadImageW(m_instance, L"PROGRAM", IMAGE_ICON, rect.right - rect.left,
@@ -405,6 +406,11 @@ void FormWindow::layOut()
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ReleaseDC(m_window, dc);
+    for (HFONT &font : m_oldFonts) {
+        if (font != nullptr)
+            DeleteObject(font);
+        font = nullptr;
+    }
     InvalidateRect(m_window, nullptr, TRUE);
 }
 
@@ -443,6 +449,8 @@ bool FormWindow::handleKey(const MSG &message)
         const std::string_view target = forms::arrowKeyFocus(m_form, from->name, key == VK_DOWN || key == VK_RIGHT);
         if (HWND next = control(target); next != nullptr) {
             SetFocus(next);
+            // The focus shown, as a keyboard's move shows it.
+            SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
             if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
                 SendMessageW(next, EM_SETSEL, 0, -1);
         }
@@ -528,6 +536,18 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(m_lastFocus);
         }
         return 0;
+    case WM_GETDPISCALEDSIZE: {
+        // The frame around the form's client area at the new DPI, so that the
+        // rectangle Windows suggests is the one the window takes.
+        const UINT dpi = UINT(wParam);
+        RECT frame{0, 0, MulDiv(m_form.geometry.width, int(dpi), 96), MulDiv(m_form.geometry.height, int(dpi), 96)};
+        AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongW(m_window, GWL_STYLE)), FALSE,
+                                 DWORD(GetWindowLongW(m_window, GWL_EXSTYLE)), dpi);
+        auto *size = reinterpret_cast<SIZE *>(lParam);
+        size->cx = frame.right - frame.left;
+        size->cy = frame.bottom - frame.top;
+        return TRUE;
+    }
     case WM_DPICHANGED: {
         m_dpi = HIWORD(wParam);
         makeFonts();
@@ -561,7 +581,11 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCDESTROY: {
         HWND window = m_window;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        // Gone with the window, its controls and hints: made anew with it.
         m_window = nullptr;
+        m_hints = nullptr;
+        m_controls.clear();
+        m_hintTexts.clear();
         return DefWindowProcW(window, message, wParam, lParam);
     }
     default:

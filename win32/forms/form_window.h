@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,7 @@ private:
     UINT m_dpi = 96;
     HFONT m_font = nullptr;
     HFONT m_linkFont = nullptr;
+    std::array<HFONT, 2> m_oldFonts{};
     HICON m_image = nullptr;
     COLORREF m_linkColour = RGB(0, 0, 255);
     // Where the focus was when the window was last made inactive.

@@ -100,13 +100,23 @@ void MainWindow::closing()
     DestroyWindow(handle());
 }
 
-void MainWindow::destroyed()
+MainWindow::~MainWindow()
 {
+    // The window first, while its icons are still set; its end is then no
+    // user's closing, which would end the program.
+    m_closedByItsOwner = true;
+    if (handle() != nullptr)
+        DestroyWindow(handle());
     for (HICON icon : m_icons) {
         if (icon != nullptr)
             DestroyIcon(icon);
     }
-    PostQuitMessage(0);
+}
+
+void MainWindow::destroyed()
+{
+    if (!m_closedByItsOwner)
+        PostQuitMessage(0);
 }
 
 LRESULT MainWindow::unhandled(UINT message, WPARAM wParam, LPARAM lParam)

@@ -20,6 +20,7 @@ class MainWindow : public FormWindow
 {
 public:
     MainWindow(HINSTANCE instance, DialogWindow &about, DialogWindow &reference);
+    ~MainWindow() override;
 
     // Makes the window, hidden: false where it cannot be made.
     bool create();
@@ -41,6 +42,7 @@ private:
     DialogWindow &m_about;
     DialogWindow &m_reference;
     HICON m_icons[2] = {nullptr, nullptr};
+    bool m_closedByItsOwner = false;
 };
 
 } // namespace win32
