@@ -3,8 +3,8 @@
 
 // The Windows floor for the start-up benchmark: a plain Win32 window with the
 // main window's controls (the same form: places, texts) in Windows' default
-// font, with nothing of the program's own: no DPI scaling, carried font,
-// hints, colours or screen reader's traits.
+// font, with the program's manifest and nothing else of the program's own: no
+// scaling to the DPI, carried font, hints, colours or screen reader's traits.
 
 #include "core/forms/layouts.h"
 

@@ -20,22 +20,20 @@
 
 #include <commctrl.h>
 #include <objbase.h>
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The arguments after the program's name, in UTF-8.
+// The arguments after the program's name, in UTF-8, as the C runtime split
+// them (shell32's splitter would cost its loading at every start).
 std::vector<std::string> arguments()
 {
-    int count = 0;
-    LPWSTR *given = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> converted;
-    for (int i = 1; i < count; ++i)
-        converted.push_back(win32::utf8(given[i]));
-    LocalFree(given);
+    for (int i = 1; i < __argc; ++i)
+        converted.push_back(win32::utf8(__wargv[i]));
     return converted;
 }
 
