@@ -90,7 +90,14 @@ if(NOT EXISTS ${mingw_copyright})
     message(FATAL_ERROR "No ${mingw_copyright}: the packages need Debian's mingw-w64-x86-64-dev")
 endif()
 install(FILES ${mingw_copyright} DESTINATION licenses RENAME MinGW-w64-copyright.txt)
-configure_file(${PROJECT_SOURCE_DIR}/res/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY)
+# README.txt: the program's facts, then the forms' keys (tools/form_texts.py).
+configure_file(${PROJECT_SOURCE_DIR}/res/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt.in @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/README.txt
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/form_texts.py ${CMAKE_BINARY_DIR}/README.txt.in
+        ${CMAKE_BINARY_DIR}/README.txt ${TOLVIK_FORMS}
+    DEPENDS ${CMAKE_BINARY_DIR}/README.txt.in ${PROJECT_SOURCE_DIR}/tools/form_texts.py
+        ${PROJECT_SOURCE_DIR}/tools/form_layout.py ${TOLVIK_FORMS}
+    VERBATIM)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
 # The program as it is released and as the packages carry it: stripped, one
@@ -124,6 +131,6 @@ add_custom_command(OUTPUT ${sbom}
     DEPENDS ${release}/tolvik.exe ${PROJECT_SOURCE_DIR}/tools/sbom.py ${PROJECT_SOURCE_DIR}/res/program.facts
         ${PROJECT_SOURCE_DIR}/res/fonts/FreeSans.ttf
     VERBATIM)
-add_custom_target(release_program ALL DEPENDS ${release}/tolvik.exe ${sbom})
+add_custom_target(release_program ALL DEPENDS ${release}/tolvik.exe ${sbom} ${CMAKE_BINARY_DIR}/README.txt)
 
 include(CPack)

@@ -943,7 +943,7 @@ class Run:
                         value is None or object_value == value):
                     return True
             return None
-        seen = wait_for(found, seconds=min(WAIT, 20))
+        seen = wait_for(found)
         if not seen:
             print(f"    what is read of '{caption}':", *self.reader.objects(caption), sep="\n        ")
         self.check(f"'{alias}' read as {role} {name!r}" + (f" holding {value!r}" if value is not None else ""),
