@@ -61,7 +61,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE /*hPrevInstance*/, PWSTR /*lp
     win32::MainWindow mainWindow(hInstance, about, reference);
     if (!mainWindow.create()) {
         win32::writeError(std::string(program::name) + ": окно программы не открывается\n");
-        return 1;
+        return program::exitNoWindow;
     }
     ShowWindow(mainWindow.handle(), nShowCmd);
     const int exitCode = loop.run();

@@ -112,7 +112,7 @@ std::optional<CommandLineOutcome> readCommandLine(std::span<const std::string> a
 
     for (const std::string &error : {unknown, valueError, extra}) {
         if (!error.empty())
-            return CommandLineOutcome{2, {}, errorOutcomeText(error)};
+            return CommandLineOutcome{program::exitUsage, {}, errorOutcomeText(error)};
     }
     if (helpAsked) {
         std::string usage = joined(std::string_view("Использование: "), name, std::string_view(" [ПАРАМЕТР]\n"), Usage);

@@ -3,6 +3,7 @@
 
 #include "qt/app/display_check.h"
 
+#include "core/program/program.h"
 #include "qt/app/console.h"
 
 #include <QGuiApplication>
@@ -74,7 +75,7 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
         return;
     }
     writeErrorLine(failureLine(text));
-    std::_Exit(1); // Qt would abort after a fatal message
+    std::_Exit(program::exitNoWindow); // Qt would abort after a fatal message
 }
 
 } // namespace
@@ -90,7 +91,7 @@ void requireDrawableScreen()
     writeErrorLine(QStringLiteral("экран с глубиной цвета %1 бит не поддерживается (нужно не меньше %2)")
                        .arg(screen->depth())
                        .arg(FewestBits));
-    std::_Exit(1);
+    std::_Exit(program::exitNoWindow);
 }
 
 DisplayCheck::DisplayCheck()
