@@ -136,6 +136,10 @@ class Checker:
             problem(document, f"'{path}': no such file or folder")
 
     def check_command(self, document, line):
+        if "&&" in line:
+            for part in line.split("&&"):
+                self.check_command(document, part.strip())
+            return
         try:
             words = shlex.split(line)
         except ValueError:

@@ -62,10 +62,14 @@ check "the manifest: UTF-8 as the active code page" yes \
 font_sum=$(sha256sum <"$source_dir/res/fonts/FreeSans.ttf" | cut -d ' ' -f 1)
 check "the program carries res/fonts/FreeSans.ttf" yes \
     "$("$resources" rcdata "$release/tolvik.exe" | grep -q " $font_sum\$" && echo yes || echo no)"
-windows_dlls="advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll shell32.dll user32.dll"
+windows_dlls="advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll user32.dll"
 dlls=$(x86_64-w64-mingw32-objdump -p "$release/tolvik.exe" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort)
 check "the program imports DLLs" yes "$([ -n "$dlls" ] && echo yes || echo no)"
 check "the program needs no DLL but Windows' own" "" "$(grep -v -x -F -f <(tr ' ' '\n' <<<"$windows_dlls") <<<"$dlls")"
+# Hardened as Windows loads it: ASLR with high-entropy addresses, and NX.
+check "the program's load flags" "HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT" \
+    "$(x86_64-w64-mingw32-objdump -p "$release/tolvik.exe" | sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p' |
+        grep -Eo 'HIGH_ENTROPY_VA|DYNAMIC_BASE|NX_COMPAT' | xargs)"
 
 # The bill of materials: the program; the font and Boost's headers it
 # carries; GCC's and MinGW-w64's run-time libraries it links, from the Debian
