@@ -13,6 +13,7 @@
 #include "qt/forms/main_window.h"
 #include "support/program_dialogs.h"
 #include "support/test_main.h"
+#include "support/wait.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -107,7 +108,7 @@ void TestAccessibility::init()
 {
     m_form = std::make_unique<MainWindow>();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), waitDeadline()));
 }
 
 void TestAccessibility::controls_data()
@@ -407,11 +408,12 @@ void TestAccessibility::resultIsToldOnceTypingPauses()
         QCOMPARE(notifications.spoken, QStringList());
     }
     QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("62.50"));
-    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken, QStringList{QStringLiteral("Время заряда (ч): 62.50")}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken, QStringList{QStringLiteral("Время заряда (ч): 62.50")},
+                              waitDeadline());
 
     // An invalid number is told too.
     QTest::keyClick(edit("capacityEdit"), Qt::Key_A);
-    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken.size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(notifications.spoken.size(), 2, waitDeadline());
     QCOMPARE(notifications.spoken.constLast(), QStringLiteral("Время заряда (ч): -"));
 
     QCOMPARE(announcement->size(), QSize(0, 0));
@@ -452,8 +454,8 @@ void TestAccessibility::linkPressReturnsAtOnce()
     QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicks.size(), 0); // not yet: the press waits for the event loop
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(shownTitle, dialogTitle, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 1, waitDeadline());
+    QTRY_COMPARE_WITH_TIMEOUT(shownTitle, dialogTitle, waitDeadline());
 }
 
 // The reference notes are named for what they hold, and they are the

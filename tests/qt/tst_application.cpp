@@ -7,6 +7,7 @@
 #include "qt/app/guarded.h"
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
+#include "support/wait.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -159,12 +160,12 @@ void TestApplication::grabsAndPopupsAreCancelled()
     QWidget window;
     window.resize(200, 200);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, waitDeadline()));
 
     QMenu menu;
     menu.addAction(QStringLiteral("item"));
     menu.popup(window.mapToGlobal(QPoint(10, 10)));
-    QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), &menu, waitDeadline());
 
     QWidget grabber(&window);
     grabber.show();
@@ -177,7 +178,7 @@ void TestApplication::grabsAndPopupsAreCancelled()
     QWidget *mouseGrabberWhileBoxShown = &grabber;
     QWidget *keyboardGrabberWhileBoxShown = &grabber;
     const AtNextTurn atNextTurn([&] {
-        boxShown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+        boxShown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, waitDeadline());
         popupOpenWhileBoxShown = menu.isVisible();
         mouseGrabberWhileBoxShown = QWidget::mouseGrabber();
         keyboardGrabberWhileBoxShown = QWidget::keyboardGrabber();
@@ -198,7 +199,8 @@ void TestApplication::oneBoxForEveryFailure()
     QList<bool> appeared;
     const auto show = [&](const QString &message) {
         const AtNextTurn atNextTurn([&] {
-            appeared.append(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+            appeared.append(
+                QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, waitDeadline()));
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             shown.append(box);
             texts.append(box != nullptr ? box->text() : QString());
@@ -224,7 +226,7 @@ void TestApplication::failureWhileTheBoxIsUp()
 {
     bool firstShown = false;
     const AtNextTurn atNextTurn([&firstShown] {
-        firstShown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+        firstShown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, waitDeadline());
         Application::instance()->showFailure(QStringLiteral("second"));
     });
     const QList<SeenBox> boxes = answerBoxes([] { Application::instance()->showFailure(QStringLiteral("first")); });
@@ -247,7 +249,7 @@ void TestApplication::boxClosesAsEnterComesUp()
     bool closedByRelease = false;
     const AtNextTurn atNextTurn([&] {
         appeared = QTest::qWaitFor(
-            [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }, 60'000);
+            [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }, waitDeadline());
         if (!appeared) {
             bool closed = false;
             const QWidgetList windows = QApplication::topLevelWidgets();

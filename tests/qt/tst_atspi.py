@@ -46,9 +46,10 @@ def check(description, expected, actual):
         print(f"FAIL!  : {description}: expected {expected!r}, got {actual!r}", flush=True)
 
 
-def wait_for(condition, seconds=60):
-    """Polls `condition` until it gives something true, for a generous time."""
-    deadline = time.monotonic() + seconds
+def wait_for(condition):
+    """Polls `condition` until it gives something true, for a generous time
+    (TOLVIK_WAIT_SECONDS, 60 s by default)."""
+    deadline = time.monotonic() + float(os.environ.get("TOLVIK_WAIT_SECONDS", "60"))
     while time.monotonic() < deadline:
         try:
             found = condition()

@@ -12,6 +12,7 @@
 #include "qt/forms/main_window.h"
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
+#include "support/wait.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ void TestBadInput::init()
 {
     m_form = std::make_unique<MainWindow>();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get(), waitDeadline()));
 }
 
 void TestBadInput::cleanup()

@@ -9,6 +9,7 @@
 #include "qt/forms/reference_dialog.h"
 #include "support/modal_boxes.h"
 #include "support/test_main.h"
+#include "support/wait.h"
 #include "tolvik.xpm" // res/: the program icon's 32 px drawing
 
 #include <QAbstractTextDocumentLayout>
@@ -39,7 +40,8 @@ bool execClosedBy(QDialog &dialog, const std::function<void()> &actions)
 {
     bool closedByActions = false;
     const AtNextTurn atNextTurn([&] {
-        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog && dialog.isActiveWindow(); }))
+        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog && dialog.isActiveWindow(); },
+                             waitDeadline()))
             qFatal("the dialog did not become the active modal window");
         actions();
         // Key and mouse events are handled as they are sent; what they post
@@ -176,7 +178,7 @@ void TestDialogs::aboutContent()
 {
     AboutDialog about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, waitDeadline()));
 
     // The image is the program's icon, the main window's, from the same
     // drawing, 32 px at the screen's scale.
@@ -286,7 +288,7 @@ void TestDialogs::referenceTextFitsWithoutScrolling()
 {
     ReferenceDialog reference;
     reference.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    QVERIFY(QTest::qWaitForWindowExposed(&reference, waitDeadline()));
     auto *rich = reference.findChild<QTextEdit *>(QStringLiteral("referenceText"));
     QVERIFY(rich->isReadOnly());
     QCOMPARE(rich->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -463,7 +465,7 @@ void TestDialogs::focusFrameAtFirstOpening()
     execClosedBy(*dialog, [&] {
         QCOMPARE(dialog->focusWidget(), ok);
         // A focus frame is drawn in the active window, once Qt is told it is.
-        activated = QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog.get(); });
+        activated = QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog.get(); }, waitDeadline());
         if (!activated)
             return;
         focused = ok->grab().toImage();
@@ -483,7 +485,7 @@ void TestDialogs::referenceTextHasSunkenBorder()
 {
     const auto dialog = makeDialog(QStringLiteral("ReferenceDialog"));
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), waitDeadline()));
     auto *rich = dialog->findChild<QWidget *>(QStringLiteral("referenceText"));
     const QImage image = rich->grab().toImage();
     const int right = image.width() - 1;

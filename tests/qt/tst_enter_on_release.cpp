@@ -5,6 +5,7 @@
 // gets, and the clicks they make.
 
 #include "qt/behaviour/enter_on_release.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -102,7 +103,7 @@ void TestEnterOnRelease::enterOnRelease()
     clickOnEnterRelease(*button);
     const KeysReaching reachingWindow(window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, waitDeadline()));
     button->setFocus();
     QSignalSpy clicked(button, &QPushButton::clicked);
     for (const Key &key : std::as_const(keys)) {
@@ -123,14 +124,14 @@ void TestEnterOnRelease::focusLostBetweenPressAndRelease()
     other->move(0, 40);
     clickOnEnterRelease(*button);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, waitDeadline()));
     button->setFocus();
     QSignalSpy clicked(button, &QPushButton::clicked);
     QTest::keyPress(button, Qt::Key_Return);
     other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(other->hasFocus(), waitDeadline());
     button->setFocus();
-    QTRY_VERIFY(button->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(button->hasFocus(), waitDeadline());
     QTest::keyRelease(button, Qt::Key_Return);
     QCOMPARE(clicked.size(), 0);
     // A fresh press and release click again.

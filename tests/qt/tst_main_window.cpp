@@ -9,6 +9,7 @@
 #include "support/modal_boxes.h"
 #include "support/program_dialogs.h"
 #include "support/test_main.h"
+#include "support/wait.h"
 #include "tolvik.xpm" // res/: the program icon's 32 px drawing
 
 #include <QClipboard>
@@ -101,7 +102,7 @@ void TestMainWindow::init()
     QGuiApplication::clipboard()->clear();
     m_form = std::make_unique<MainWindow>();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get(), waitDeadline()));
 }
 
 void TestMainWindow::cleanup()
@@ -238,7 +239,7 @@ void TestMainWindow::contextMenuInRussian()
 {
     QLineEdit *capacity = edit("capacityEdit");
     QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, capacity->geometry().center());
-    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr, waitDeadline());
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QStringList entries;
     for (const QAction *action : menu->actions()) {
@@ -283,7 +284,8 @@ void TestMainWindow::linksReadableOnAnyPalette()
     changed.setColor(QPalette::Window, background);
     changed.setColor(QPalette::Link, paletteLink);
     QApplication::setPalette(changed);
-    QTRY_COMPARE(control("aboutLink")->palette().color(QPalette::Active, QPalette::Window), background);
+    QTRY_COMPARE_WITH_TIMEOUT(control("aboutLink")->palette().color(QPalette::Active, QPalette::Window), background,
+                              waitDeadline());
     for (const char *name : {"aboutLink", "referenceLink"}) {
         const QPalette shown = control(name)->palette();
         const QColor text = shown.color(QPalette::Active, QPalette::WindowText);
@@ -300,8 +302,8 @@ void TestMainWindow::linksReadableOnAnyPalette()
             QVERIFY2(text.blue() > text.red() && text.blue() > text.green(), qPrintable(text.name()));
     }
     QApplication::setPalette(light);
-    QTRY_COMPARE(control("aboutLink")->palette().color(QPalette::Active, QPalette::Window),
-                 light.color(QPalette::Window));
+    QTRY_COMPARE_WITH_TIMEOUT(control("aboutLink")->palette().color(QPalette::Active, QPalette::Window),
+                              light.color(QPalette::Window), waitDeadline());
     for (const char *name : {"aboutLink", "referenceLink"})
         QCOMPARE(control(name)->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));
 }
@@ -448,7 +450,7 @@ void TestMainWindow::zeroCurrentReportsAndKeepsResult()
     // the next keystroke computes normally.
     QCOMPARE(edit("currentEdit")->text(), QStringLiteral("0"));
     QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("-"));
-    QTRY_COMPARE(QApplication::focusWidget(), edit("currentEdit"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit("currentEdit"), waitDeadline());
     QCOMPARE(QApplication::activeWindow(), m_form.get());
     QVERIFY(!edit("currentEdit")->hasSelectedText());
     key(Qt::Key_Home);
@@ -663,7 +665,7 @@ void TestMainWindow::dialogsOpenModally()
     // Runs in the dialog's own event loop, and always closes the dialog it
     // finds, so that a failure shows in the checks after, not as a hang.
     const AtNextTurn atNextTurn([&] {
-        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, waitDeadline()))
             return;
         QWidget *dialog = QApplication::activeModalWidget();
         shownTitle = dialog->windowTitle();
@@ -682,7 +684,7 @@ void TestMainWindow::dialogsOpenModally()
     QVERIFY(mainWindowBlocked);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(m_form->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form.get(), waitDeadline());
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(edit("capacityEdit")->text(), QStringLiteral("1000"));
     QCOMPARE(edit("currentEdit")->text(), QStringLiteral("100"));

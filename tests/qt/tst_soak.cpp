@@ -14,6 +14,7 @@
 
 #include "qt/forms/main_window.h"
 #include "support/test_main.h"
+#include "support/wait.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -128,7 +129,7 @@ void TestSoak::hundredThousandKeystrokes()
 
     MainWindow form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, waitDeadline()));
     auto *capacity = form.findChild<QLineEdit *>(QStringLiteral("capacityEdit"));
     auto *current = form.findChild<QLineEdit *>(QStringLiteral("currentEdit"));
     auto *result = form.findChild<QLineEdit *>(QStringLiteral("chargeTimeEdit"));
@@ -246,7 +247,7 @@ protected:
                     box,
                     [this, box] {
                         ++answered;
-                        if (QTest::qWaitForWindowExposed(box))
+                        if (QTest::qWaitForWindowExposed(box, waitDeadline()))
                             box->repaint();
                         box->button(QMessageBox::Ok)->click();
                     },
@@ -269,7 +270,7 @@ void TestSoak::messageBoxes()
 
     MainWindow form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, waitDeadline()));
     auto *capacity = form.findChild<QLineEdit *>(QStringLiteral("capacityEdit"));
     auto *current = form.findChild<QLineEdit *>(QStringLiteral("currentEdit"));
     const BoxAnswerer answerer;

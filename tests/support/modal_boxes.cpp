@@ -3,6 +3,8 @@
 
 #include "modal_boxes.h"
 
+#include "wait.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
@@ -33,7 +35,7 @@ QList<SeenBox> answerBoxes(const std::function<void()> &action)
     // Activation goes back through the window system, a few events after the
     // box has closed, to a window still shown.
     if (!seen.isEmpty() && active && active->isVisible()) {
-        QTest::qVerify(QTest::qWaitFor([active] { return QApplication::activeWindow() == active; }),
+        QTest::qVerify(QTest::qWaitFor([active] { return QApplication::activeWindow() == active; }, waitDeadline()),
                        "QApplication::activeWindow() == active", "the window active before the box is active again",
                        __FILE__, __LINE__);
     }

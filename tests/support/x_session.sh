@@ -26,10 +26,11 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true; rm -rf "$session"' EXIT
 # Openbox takes a while to start on a busy machine: wait for it, generously.
-deadline=$((SECONDS + 120))
+seconds=${TOLVIK_WAIT_SECONDS:-60}
+deadline=$((SECONDS + seconds))
 until wmctrl -m >/dev/null 2>&1; do
     if [ "$SECONDS" -ge "$deadline" ]; then
-        echo "x_session.sh: the window manager did not start in 120 s" >&2
+        echo "x_session.sh: the window manager did not start in $seconds s" >&2
         exit 1
     fi
     sleep 0.1
