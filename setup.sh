@@ -69,17 +69,33 @@ if [ "$mode" = test ]; then
     )
 fi
 
+# A step, timed: the test command prints the times at the end, also where a
+# step fails and ends the command.
+times=()
+stage() { # stage NAME COMMAND...
+    local start=$SECONDS code=0
+    echo "=== $1" >&2
+    "${@:2}" || code=$?
+    times+=("$1: $((SECONDS - start)) s$([ "$code" -eq 0 ] || echo ", failed")")
+    return "$code"
+}
+if [ "$mode" = test ]; then
+    trap 'printf "%s\n" "${times[@]}" >&2' EXIT
+fi
+
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+install_missing() {
+    local missing=() package status
+    for package in "${packages[@]}"; do
+        status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+        [ "$status" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+}
+stage "packages" install_missing
 
 # Wine's bitmap "MS Sans Serif" (Debian's fonts-wine), for the tests of the
 # forms on a system that has it: its files alone, fetched once into a cache
@@ -87,12 +103,14 @@ fi
 wine_fonts=${XDG_CACHE_HOME:-$HOME/.cache}/tolvik/fonts-wine
 fetch_wine_fonts() {
     [ -f "$wine_fonts/ms_sans_serif.ttf" ] && return
-    local download
+    local download code=0
     download=$(mktemp -d)
-    (cd "$download" && apt-get download fonts-wine >/dev/null && dpkg-deb -x fonts-wine_*.deb files)
-    mkdir -p "$wine_fonts"
-    cp "$download"/files/usr/share/wine/fonts/{sserife.fon,sserifer.fon,ms_sans_serif.ttf} "$wine_fonts"/
+    (cd "$download" && apt-get download fonts-wine >/dev/null && dpkg-deb -x fonts-wine_*.deb files) &&
+        mkdir -p "$wine_fonts" &&
+        cp "$download"/files/usr/share/wine/fonts/{sserife.fon,sserifer.fon,ms_sans_serif.ttf} "$wine_fonts"/ ||
+        code=$?
     rm -rf "$download"
+    return "$code"
 }
 
 # configure PRESET FOLDER EXTRAS: configures a build folder, with the tests and
@@ -119,50 +137,29 @@ fi
 # A warm fontconfig cache: a cold one costs the first start a third of a second.
 fc-cache >/dev/null 2>&1 || true
 
-# The tests and benchmarks are built for the test command, not for running the program.
-if [ "$mode" = test ]; then
-    extras=ON
-    fetch_wine_fonts
-else
-    extras=OFF
+if [ "$mode" = run ]; then
+    configure default build OFF
+    cmake --build --preset default
+    exec build/qt/tolvik
 fi
-configure default build "$extras"
-cmake --build --preset default
 
-# A stage of the tests, timed: the times are printed at the end, also where a
-# stage fails and ends the command.
-times=()
-stage() { # stage NAME COMMAND...
-    local start=$SECONDS code=0
-    echo "=== $1" >&2
-    "${@:2}" || code=$?
-    times+=("$1: $((SECONDS - start)) s$([ "$code" -eq 0 ] || echo ", failed")")
-    return "$code"
-}
-
-case "$mode" in
-run) exec build/qt/tolvik ;;
-test)
-    trap 'printf "%s\n" "${times[@]}" >&2' EXIT
-    # The Windows build configured first: the documents' check reads its tests.
-    configure windows build-windows ON
-    stage "the suite" ctest --preset default
-    stage "format (.clang-format)" tools/format.sh --check
-    stage "licences (REUSE)" reuse lint
-    # The program again with a multi-config generator, as Visual Studio and Xcode build it.
-    cmake --preset multi-config >/dev/null
-    stage "multi-config build" cmake --build --preset multi-config
-    # The program for Windows, and its tests under Wine.
-    stage "Windows build" cmake --build --preset windows
-    stage "Windows tests under Wine" ctest --preset windows
-    stage "clang-tidy" tools/tidy.sh build build-windows
-    # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    configure sanitize build-sanitize ON
-    stage "sanitizer build" cmake --build --preset sanitize
-    stage "the suite under the sanitizers" ctest --preset sanitize
-    # A bounded fuzzing run of the calculation core.
-    cmake --preset fuzz >/dev/null
-    stage "fuzz build" cmake --build --preset fuzz
-    stage "fuzzing" tests/fuzz/run.sh 20
-    ;;
-esac
+# The tests and benchmarks are built for the test command, not for running the program.
+stage "the tests' fonts" fetch_wine_fonts
+stage "build" eval 'configure default build ON && cmake --build --preset default'
+# The Windows build configured before the suite: the documents' check reads its tests.
+stage "Windows configure" configure windows build-windows ON
+stage "the suite" ctest --preset default
+stage "format (.clang-format)" tools/format.sh --check
+stage "licences (REUSE)" reuse lint
+# The program again with a multi-config generator, as Visual Studio and Xcode build it.
+stage "multi-config build" eval 'cmake --preset multi-config >/dev/null && cmake --build --preset multi-config'
+# The program for Windows, and its tests under Wine.
+stage "Windows build" cmake --build --preset windows
+stage "Windows tests under Wine" ctest --preset windows
+stage "clang-tidy" tools/tidy.sh build build-windows
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+stage "sanitizer build" eval 'configure sanitize build-sanitize ON && cmake --build --preset sanitize'
+stage "the suite under the sanitizers" ctest --preset sanitize
+# A bounded fuzzing run of the calculation core.
+stage "fuzz build" eval 'cmake --preset fuzz >/dev/null && cmake --build --preset fuzz'
+stage "fuzzing" tests/fuzz/run.sh 20
