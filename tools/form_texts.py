@@ -6,8 +6,12 @@ Designer files, so that the manual page and the Windows README say what the
 windows say: %{text:NAME} is the text of the control or action NAME,
 %{key:NAME} the action's shortcut, %{ascii:NAME} the text in Latin letters and
 %{ascii=TEXT} TEXT in Latin letters. With --troff, every other character
-outside ASCII is written as troff's \\[uXXXX].
-usage: form_texts.py INPUT OUTPUT FORM.ui... [--troff]
+outside ASCII is written as troff's \\[uXXXX], and two more places are
+filled: %{strings:text} and %{strings:ascii}, a troff string for each named
+control's or action's text (".ds exitButton ..."), in Cyrillic or in Latin
+letters; %{keys}, the key table of the README given with --keys, a tagged
+paragraph a row, a form's text in it ("Выход") written as its string.
+usage: form_texts.py INPUT OUTPUT FORM.ui... [--troff] [--keys README.md]
 """
 import argparse
 import re
@@ -50,12 +54,49 @@ def texts_and_keys(paths):
     return found
 
 
+def key_rows(readme):
+    """The rows of the README's key table: (keys, what they do)."""
+    with open(readme, encoding="utf-8") as file:
+        text = file.read()
+    table = re.search(r"^\| key \| what it does \|\n\|[-|]+\|\n((?:\|.*\|\n)+)", text, re.MULTILINE)
+    if table is None:
+        sys.exit(f"{readme}: no key table")
+    rows = []
+    for line in table.group(1).splitlines():
+        cells = [cell.strip() for cell in line.strip("|").split("|")]
+        if len(cells) != 2 or re.search(r"[`*_\[\]<>\\]", line):
+            sys.exit(f"{readme}: a key table row that the manual page cannot carry: {line}")
+        rows.append(cells)
+    return rows
+
+
+def troff_keys(rows, named):
+    """The key table as troff's tagged paragraphs; a quoted form text as the
+    string of its control."""
+    by_text = {entry["text"]: name for name, entry in named.items() if entry["text"]}
+
+    def quoted(match):
+        if match.group(1) not in by_text:
+            sys.exit(f"the key table quotes \"{match.group(1)}\", which is no text of the forms")
+        return f"\\(lq\\*[{by_text[match.group(1)]}]\\(rq"
+    paragraphs = []
+    for keys, does in rows:
+        paragraphs.append(f".TP\n.B {keys}\n" + re.sub(r'"([^"]*)"', quoted, does) + ".\n")
+    return "".join(paragraphs)
+
+
+def troff_strings(named, spell):
+    return "".join(f".ds {name} {spell(entry['text'])}\n" for name, entry in sorted(named.items())
+                   if entry["text"] and "\n" not in entry["text"])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n", maxsplit=1)[0])
     parser.add_argument("input")
     parser.add_argument("output")
     parser.add_argument("forms", nargs="+")
     parser.add_argument("--troff", action="store_true")
+    parser.add_argument("--keys", metavar="README")
     options = parser.parse_args()
     named = texts_and_keys(options.forms)
 
@@ -69,7 +110,15 @@ def main():
         return {"text": entry["text"], "key": entry["key"], "ascii": latin(entry["text"])}[what]
 
     with open(options.input, encoding="utf-8") as source:
-        document = re.sub(r"%\{(text|key|ascii)([:=])([^}]*)\}", filled, source.read())
+        document = source.read()
+    if options.troff:
+        document = document.replace("%{strings:text}", troff_strings(named, lambda text: text))
+        document = document.replace("%{strings:ascii}", troff_strings(named, latin))
+        if options.keys:
+            document = document.replace("%{keys}", troff_keys(key_rows(options.keys), named))
+    document = re.sub(r"%\{(text|key|ascii)([:=])([^}]*)\}", filled, document)
+    if "%{" in document:
+        sys.exit(f"{options.input}: a place left unfilled: {document[document.index('%{'):][:40]}")
     if options.troff:
         document = "".join(c if ord(c) < 128 else f"\\[u{ord(c):04X}]" for c in document)
     with open(options.output, "w", encoding="utf-8") as output:
