@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Windows release files come out the same to the bit whoever builds them
-# and wherever: built in two clones of the sources, one in a folder of another
-# name and depth, its files given another time, under another home folder
-# (and cache), time zone, language and umask, they are compared file by file
-# (diffoscope tells how any differ). Run by hand, not by the test command; a
-# few minutes.
+# The Windows release files come out the same to the bit from two builds on
+# one machine that differ where they can: built in two clones of the sources,
+# one in a folder of another name and depth, its files given another time,
+# under another home folder (and cache), time zone, language and umask, they
+# are compared file by file (diffoscope tells how any differ). Run by hand,
+# not by the test command; a few minutes.
 # usage: tests/windows/reproduce_elsewhere.sh [WORK_DIR]   (default: a new temporary folder)
 set -uo pipefail
 
