@@ -59,10 +59,10 @@ succeeds "copyright in the machine-readable format" grep -q '^Format: https://ww
     "$root/usr/share/doc/tolvik/copyright"
 succeeds "changelog" sh -c "gzip -dc '$root/usr/share/doc/tolvik/changelog.gz' | head -1 | grep -qF '$TOLVIK_NAME ($TOLVIK_VERSION)'"
 # The project's CHANGELOG.md: its latest release is the metainfo's.
-release=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/[\1] - \2/p' \
+release=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 - \2/p' \
     "$root/usr/share/metainfo/$id.metainfo.xml")
 check "CHANGELOG.md's latest release, as the metainfo gives it" "## $release" \
-    "$(grep -m 1 '^## \[[0-9]' "$here/../../CHANGELOG.md")"
+    "$(grep -m 1 '^## [0-9]' "$here/../../CHANGELOG.md")"
 # The manual page renders cleanly in any locale: the window's Russian names
 # in Cyrillic where the terminal shows it, else transliterated.
 page=$root/usr/share/man/man1/tolvik.1.gz
