@@ -22,9 +22,9 @@ set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/debian-normalize-
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tolvik (${TOLVIK_TITLE}) tells how long a rechargeable nickel battery (NiCd or
 NiMH) must stay on the charger. Type the battery's capacity in mA*h and the
-charger's current in mA; the charge time in hours, the capacity divided by the
-current and raised by the charge factor 1 + 0.06 x capacity / current, is
-recomputed at every keystroke. A page of reference notes explains the rule.
+charger's current in mA; the charge time in hours,
+${TOLVIK_RULE},
+is recomputed at every keystroke. A page of reference notes explains the rule.
 The interface is in Russian.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The X11 platform plugin is loaded at run time, not linked.
