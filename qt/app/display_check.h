@@ -6,8 +6,9 @@
 // Watches the start of the GUI: while it lives (around the application
 // object's construction), Qt's messages are held back. Where Qt gives up as
 // no window can be opened (no display, one that does not answer, no such
-// platform), the program prints one line that names the cause and exits 1,
-// instead of Qt's lines and abort; else the messages are passed on.
+// platform), the program prints one line that names the cause and exits with
+// program::exitNoWindow, instead of Qt's lines and abort; else the messages
+// are passed on.
 class DisplayCheck
 {
 public:
@@ -21,5 +22,5 @@ public:
 // With the GUI started, before any window: where the screen has too few
 // colours for Qt to draw on (an X screen of 8 bits a pixel: Qt draws every
 // window black and soon crashes), prints one line that says so and ends the
-// program with exit code 1.
+// program with program::exitNoWindow.
 void requireDrawableScreen();

@@ -20,5 +20,5 @@ std::optional<int> handleCommandLine(int argc, char **argv);
 // Makes the application object. Where no window can be opened (no display,
 // one that does not answer, a Qt platform that does not exist, a screen of
 // too few colours), that ends the program with one line that names the
-// cause and exit code 1 (qt/app/display_check.h).
+// cause and program::exitNoWindow (qt/app/display_check.h).
 std::unique_ptr<Application> startApplication(int &argc, char **argv);
