@@ -134,7 +134,10 @@ def main():
         check("the program answers every query", "answered", str(hung))
     finally:
         tolvik.kill()
-        bus.kill()
+        tolvik.wait()
+        # Terminated, not killed: the launcher then stops the bus it started.
+        bus.terminate()
+        bus.wait()
     print(f"{passes} passed, {failures} failed")
     return 0 if failures == 0 else 1
 

@@ -533,9 +533,11 @@ class LinuxReader:
         return lines if raw else [line[len("told "):] for line in lines if line.startswith("told ")]
 
     def stop(self):
-        for process in (self.listener, self.bus):
-            process.kill()
-            process.wait()
+        self.listener.kill()
+        self.listener.wait()
+        # Terminated, not killed: the launcher then stops the bus it started.
+        self.bus.terminate()
+        self.bus.wait()
         os.unlink(self.events.name)
 
 
@@ -578,9 +580,20 @@ class WineReader:
         return number in MSAA_ROLES[wanted] or (wanted == "button" and number == 10 and window_class == "Button")
 
     def announcements(self, raw=False):
+        """The texts told, as a screen reader speaks them: the object's name,
+        then its value without its leading blanks (the hook's "live
+        NAME<tab>VALUE"; a line it could not read is kept as it came)."""
         with open(self.events.name, encoding="utf-8", errors="replace") as events:
             lines = events.read().replace("\r", "").splitlines()
-        return lines if raw else [line for line in lines if line.startswith("live ")]
+        if raw:
+            return lines
+        told = []
+        for line in lines:
+            if not line.startswith("live "):
+                continue
+            name, tab, value = line[len("live "):].partition("\t")
+            told.append(f"{name} {value.lstrip(' ')}" if tab else line)
+        return told
 
     def stop(self):
         self.hook.kill()
@@ -958,8 +971,8 @@ class Run:
         told = told or self.reader.announcements()
         self.check(f"{count} announcement(s) since the last count", int(count),
                    len(told) - self.marked_announcements)
-        if text is not None and self.options.platform == "linux":
-            self.check(f"the announcement {text!r}", text, told[-1])
+        if text is not None:
+            self.check(f"the announcement {text!r}", text, told[-1] if told else None)
         self.marked_announcements = len(told)
 
     def step_run(self, *arguments):

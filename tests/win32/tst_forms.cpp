@@ -6,7 +6,8 @@
 // also after the DPI changes while the window is open; no label clipped and
 // no line of a text wrapped; the
 // hints of the two input fields alone; the hand over the links; an input
-// field at its bound.
+// field at its bound; the failure box a zero current brings up, and the
+// main window as it was once it is closed.
 
 #include "core/forms/layouts.h"
 #include "win32/app/forms_font.h"
@@ -20,6 +21,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -90,6 +92,112 @@ void whileShown(win32::DialogWindow &dialog, HWND owner, std::function<void(HWND
     dialog.showModal(owner);
     EXPECT_FALSE(pending) << "the dialog closed before it was checked";
     pending = nullptr;
+}
+
+// How long a wait may take: generous, for a busy machine.
+constexpr std::chrono::seconds Deadline{60};
+
+// Handles this thread's messages until `condition` holds, or the deadline
+// has passed: whether it held.
+bool waitFor(const std::function<bool()> &condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + Deadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(10);
+    }
+    return true;
+}
+
+std::wstring classOf(HWND window)
+{
+    wchar_t name[64] = L"";
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// This thread's shown top-level windows but `except`.
+std::vector<HWND> shownWindows(HWND except)
+{
+    struct Search
+    {
+        HWND except;
+        std::vector<HWND> found;
+    } search{except, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM parameter) {
+            auto &in = *reinterpret_cast<Search *>(parameter);
+            if (window != in.except && IsWindowVisible(window) != FALSE)
+                in.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The shown child windows of `window`.
+std::vector<HWND> shownChildren(HWND window)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowVisible(child) != FALSE)
+            children.push_back(child);
+    }
+    return children;
+}
+
+// Does `act`, and runs `check` on the message box ("#32770") it brings up
+// over `owner`, inside the box's own modal loop, then ends the box as its OK
+// does. A thread timer looks for the box; past the deadline it gives up and
+// closes whatever window of this thread is up over `owner`. Whether a box
+// came up and was checked. `act` returns at once where none comes.
+bool whileBoxShown(HWND owner, const std::function<void()> &act, std::function<void(HWND)> check)
+{
+    struct Watch
+    {
+        HWND owner;
+        std::function<void(HWND)> check;
+        std::chrono::steady_clock::time_point deadline;
+        bool checked;
+    };
+    static Watch *watch = nullptr;
+    Watch watching{owner, std::move(check), std::chrono::steady_clock::now() + Deadline, false};
+    watch = &watching;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
+        if (watch == nullptr || watch->checked) {
+            KillTimer(nullptr, id);
+            return;
+        }
+        for (HWND window : shownWindows(watch->owner)) {
+            if (classOf(window) == L"#32770" && GetWindow(window, GW_OWNER) == watch->owner) {
+                KillTimer(nullptr, id);
+                watch->checked = true;
+                watch->check(window);
+                PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+                return;
+            }
+        }
+        if (std::chrono::steady_clock::now() > watch->deadline) {
+            KillTimer(nullptr, id);
+            for (HWND window : shownWindows(watch->owner))
+                PostMessageW(window, WM_CLOSE, 0, 0);
+        }
+    });
+    EXPECT_NE(timer, 0u);
+    if (timer == 0)
+        return false;
+    act();
+    KillTimer(nullptr, timer);
+    watch = nullptr;
+    return watching.checked;
 }
 
 class Forms : public ::testing::Test
@@ -266,6 +374,66 @@ TEST_F(Forms, fieldAtItsBound)
     EXPECT_EQ(textOf(current).size(), 65535u);
     SendMessageW(current, WM_CHAR, L'9', 1);
     EXPECT_EQ(textOf(current), full.substr(0, 65535) + L"9");
+}
+
+// A zero current typed into the current field: the failure box over the main
+// window, captioned with the program's title, the fault's text, the stop icon
+// and one button, OK; once it is closed, the result as it was and the focus
+// back in the field.
+TEST_F(Forms, failureBoxOnAZeroCurrent)
+{
+    HWND window = main.handle();
+    HWND current = main.control("currentEdit");
+    HWND result = main.control("chargeTimeEdit");
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetForegroundWindow(window);
+    ASSERT_TRUE(waitFor([&] { return GetActiveWindow() == window; })) << "the main window not active";
+    SetFocus(current);
+    ASSERT_TRUE(waitFor([&] { return GetFocus() == current; })) << "the current field without the focus";
+    // Typed as a user types: all of the field selected, then a character.
+    const auto typeOver = [current](wchar_t character) {
+        SendMessageW(current, EM_SETSEL, 0, -1);
+        SendMessageW(current, WM_CHAR, character, 1);
+    };
+    typeOver(L'2');
+    SendMessageW(current, WM_CHAR, L'5', 1);
+    SendMessageW(current, WM_CHAR, L'0', 1);
+    ASSERT_EQ(textOf(current), L"250");
+    ASSERT_EQ(textOf(result), L" 4.96");
+
+    const bool shown = whileBoxShown(
+        window, [&] { typeOver(L'0'); },
+        [&](HWND box) {
+            EXPECT_EQ(textOf(box), L"Квармель");
+            EXPECT_NE(IsChild(box, GetFocus()), FALSE) << "the focus not in the box";
+            // Its controls by what they are, not by their ids (Windows' and
+            // Wine's differ): the icon, the text, the buttons.
+            std::vector<HICON> icons;
+            std::vector<std::wstring> texts;
+            std::vector<std::wstring> buttons;
+            for (HWND child : shownChildren(box)) {
+                const std::wstring kind = classOf(child);
+                if (kind == WC_STATICW && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                    icons.push_back(reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)));
+                else if (kind == WC_STATICW)
+                    texts.push_back(textOf(child));
+                else if (kind == WC_BUTTONW)
+                    buttons.push_back(textOf(child));
+                else
+                    ADD_FAILURE() << "a control of another class: " << std::string(kind.begin(), kind.end());
+            }
+            EXPECT_EQ(texts, std::vector<std::wstring>{L"Floating point division by zero."});
+            // The stop icon: the system's own, one handle in the process.
+            const HICON stop = LoadIconW(nullptr, IDI_ERROR);
+            ASSERT_NE(stop, nullptr);
+            ASSERT_NE(stop, LoadIconW(nullptr, IDI_WARNING)) << "the stop icon not told from the warning's";
+            EXPECT_EQ(icons, std::vector<HICON>{stop});
+            EXPECT_EQ(buttons, std::vector<std::wstring>{L"OK"});
+        });
+    EXPECT_TRUE(shown) << "no failure box came up";
+    EXPECT_EQ(textOf(current), L"0");
+    EXPECT_EQ(textOf(result), L" 4.96") << "the result changed";
+    EXPECT_TRUE(waitFor([&] { return GetFocus() == current; })) << "the focus not back in the current field";
 }
 
 } // namespace

@@ -26,17 +26,20 @@ add_subdirectory(/usr/src/googletest ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCL
 set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 
 # The forms in process: their layout at every DPI, hints, cursors, the
-# fields' bound. The program's resources (its icon, the forms' font) with them.
+# fields' bound, the failure box. The program's resources (its icon, the
+# forms' font) with them.
 add_executable(tst_win32_forms win32/tst_forms.cpp ${PROJECT_BINARY_DIR}/res/tolvik.rc)
 target_link_libraries(tst_win32_forms PRIVATE win32_forms win32_app gtest_main)
 add_dependencies(tst_win32_forms windows_icon)
 add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_forms>)
 
-# What a Windows screen reader reads: an MSAA client and a WinEvent hook.
+# What a Windows screen reader reads: an MSAA client, and a WinEvent hook that
+# reads the object each announcement names, as a screen reader does.
 add_executable(msaa_dump windows/msaa_dump.cpp)
 target_link_libraries(msaa_dump PRIVATE uuid oleacc ole32 oleaut32)
 target_link_options(msaa_dump PRIVATE -municode)
 add_executable(winevent_hook windows/winevent_hook.cpp)
+target_link_libraries(winevent_hook PRIVATE uuid oleacc ole32 oleaut32)
 
 # The end-to-end scenarios (scenarios/scenarios.txt) against the real
 # program: at 96, 144 and 192 dots per inch (Wine's LogPixels), on a large
@@ -89,8 +92,8 @@ foreach(test wine_prefix wine_prefix_removed ${wine_tests})
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${wine_environment})
 endforeach()
 
-# The release folder: its checksums, its bill of materials, no path of the
-# machine that built it.
+# The release folder: its checksums, the program's resources and manifest,
+# its bill of materials, no path of the machine that built it.
 add_test(NAME tst_release_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_release_windows PROPERTIES LABELS install)

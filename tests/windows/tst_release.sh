@@ -5,12 +5,13 @@
 # The Windows release folder as ./setup.sh windows makes it: the stripped
 # tolvik.exe, its installer, its zip, its bill of materials, and SHA256SUMS
 # over them, which sha256sum checks. The program's icon sizes, version
-# resource and code page; the font it carries; no DLL it needs but Windows'
-# own. The bill of materials is valid SPDX and names what the program links
-# and carries, nothing else, with the versions of the Debian packages it was
-# built with and their licences. README.txt says what the program is and
-# where its source is. No release file holds a path of the machine that built
-# it.
+# resource and manifest (its identity, the common controls 6, the systems it
+# supports, DPI awareness, the code page, the execution level); the font it
+# carries; no DLL it needs but Windows' own. The bill of materials is valid
+# SPDX and names what the program links and carries, nothing else, with the
+# versions of the Debian packages it was built with and their licences.
+# README.txt says what the program is and where its source is. No release
+# file holds a path of the machine that built it.
 # usage: tst_release.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 
@@ -54,8 +55,47 @@ check "version resource: the description, the program's name" "FileDescription=$
     "$(grep -o 'FileDescription=.*' <<<"$version")"
 check "version resource: the product and its version" "ProductName=$TOLVIK_TITLE ProductVersion=$TOLVIK_VERSION" \
     "$(grep -o -e 'ProductName=.*' -e 'ProductVersion=.*' <<<"$version" | tr '\n' ' ' | sed 's/ $//')"
-check "the manifest: UTF-8 as the active code page" yes \
-    "$("$resources" manifest "$release/tolvik.exe" | grep -q '>UTF-8</activeCodePage>' && echo yes || echo no)"
+# Its manifest, as Windows' loader takes it: one, of id 1 (the one a
+# program's process is made with), each setting in the namespace Windows
+# reads it in.
+check "the manifest: one, of id 1" 1 "$(/usr/bin/python3 -c 'import sys
+sys.path.insert(0, sys.argv[1])
+import pefile, pe_resources
+print(*(name for name, _, _ in pe_resources.entries(pefile.PE(sys.argv[2]), pe_resources.RT_MANIFEST)))' \
+    "$source_dir/tests/windows" "$release/tolvik.exe")"
+manifest=$work/tolvik.exe.manifest
+"$resources" manifest "$release/tolvik.exe" >"$manifest"
+# manifest_read PATH [ATTRIBUTE...]: each element at PATH (ElementTree's, its
+# namespaces by the prefixes below), a line each: its text, or the attributes
+# named, between blanks.
+manifest_read() {
+    /usr/bin/python3 -c 'import sys
+import xml.etree.ElementTree as ElementTree
+namespaces = {"v1": "urn:schemas-microsoft-com:asm.v1", "v3": "urn:schemas-microsoft-com:asm.v3",
+              "compatibility": "urn:schemas-microsoft-com:compatibility.v1",
+              "ws2005": "http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+              "ws2016": "http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+              "ws2019": "http://schemas.microsoft.com/SMI/2019/WindowsSettings"}
+for element in ElementTree.parse(sys.argv[1]).getroot().findall(sys.argv[2], namespaces):
+    print(" ".join(element.get(name, "(none)") for name in sys.argv[3:]) if sys.argv[3:] else element.text)' \
+        "$manifest" "$@" 2>&1
+}
+check "the manifest: the program's identity" "win32 $TOLVIK_APP_ID $TOLVIK_VERSION.0 amd64" \
+    "$(manifest_read v1:assemblyIdentity type name version processorArchitecture)"
+check "the manifest: the common controls of version 6" \
+    "win32 Microsoft.Windows.Common-Controls 6.0.0.0 * 6595b64144ccf1df *" \
+    "$(manifest_read v1:dependency/v1:dependentAssembly/v1:assemblyIdentity type name version processorArchitecture \
+        publicKeyToken language)"
+check "the manifest: Windows 10 and 11 its supported systems" "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" \
+    "$(manifest_read compatibility:compatibility/compatibility:application/compatibility:supportedOS Id)"
+settings=v3:application/v3:windowsSettings
+check "the manifest: per-monitor DPI aware, version 2 where Windows has it, else version 1" "PerMonitorV2, PerMonitor" \
+    "$(manifest_read "$settings/ws2016:dpiAwareness")"
+check "the manifest: per-monitor DPI aware on Windows before 10's version 1607" true/pm \
+    "$(manifest_read "$settings/ws2005:dpiAware")"
+check "the manifest: UTF-8 as the active code page" UTF-8 "$(manifest_read "$settings/ws2019:activeCodePage")"
+check "the manifest: run as its invoker, without UI access" "asInvoker false" \
+    "$(manifest_read v3:trustInfo/v3:security/v3:requestedPrivileges/v3:requestedExecutionLevel level uiAccess)"
 
 # What it carries and needs: the font, to the bit, as a resource; no DLL but
 # those Windows has (the C and C++ run-times linked in, not beside it).
