@@ -46,7 +46,9 @@ match the repository, so that a claim that stops being true fails a test:
   one of the keys the program handles itself; every form shortcut and every
   such key in a row;
 - a document that gives the charge-time rule (its "0.06") writes it as
-  res/program.facts does (TOLVIK_RULE), and the README gives it;
+  res/program.facts does (TOLVIK_RULE), and the README gives it; a
+  package's version and the program's addresses (its host's, and its
+  e-mail) are those of res/program.facts;
 - docs/testing.md's label table lists every label of the builds' tests, each
   once, and a build's cell is empty exactly where that build has no test of
   the label;
@@ -668,14 +670,33 @@ class Checker:
                 problem(document, f"section '{heading.lstrip('# ')}' gives measured figures ('{found.group(0)}') "
                         f"without the commit they were measured at ('at commit 0123abc')", number)
 
-    def check_rule(self, document, text):
+    def facts(self):
         with open(os.path.join(self.root, "res", "program.facts"), encoding="utf-8") as file:
-            rule = re.search(r"^TOLVIK_RULE='(.*)'$", file.read(), re.MULTILINE)
-        if rule is None:
-            problem("res/program.facts", "no TOLVIK_RULE")
-            return
-        if ("0.06" in text or document == "README.md") and rule.group(1) not in " ".join(text.split()):
-            problem(document, f"the charge-time rule not as res/program.facts writes it: '{rule.group(1)}'")
+            return {name: value.strip("'") for name, value in re.findall(r"^(TOLVIK_\w+)=(.*)$", file.read(), re.M)}
+
+    def check_facts(self, document, text):
+        """The facts of res/program.facts where a document gives them: the
+        charge-time rule (and the README gives it), the version in a
+        package's name, the program's addresses."""
+        facts = self.facts()
+        rule = facts.get("TOLVIK_RULE", "")
+        if ("0.06" in text or document == "README.md") and (not rule or rule not in " ".join(text.split())):
+            problem(document, f"the charge-time rule not as res/program.facts writes it: '{rule}'")
+        version = facts.get("TOLVIK_VERSION")
+        host = re.sub(r"^\w+://([^/]+)/.*$", r"\1", facts.get("TOLVIK_HOMEPAGE", ""))
+        addresses = {value for value in facts.values() if host and host in value}
+        name = re.escape(facts.get("TOLVIK_NAME", "tolvik"))
+        package_version = re.compile(rf"\b{name}[-_](\d+\.\d+\.\d+)(?![\d.]*\d)")
+        for number, line in enumerate(text.splitlines(), 1):
+            for found in package_version.findall(line):
+                if found != version:
+                    problem(document, f"version {found} in a file's name: the program's is {version}", number)
+            for found in re.findall(r"[\w.+-]+@[\w-]+(?:\.[\w-]+)+", line):
+                if found != facts.get("TOLVIK_CONTACT"):
+                    problem(document, f"'{found}': not the contact of res/program.facts", number)
+            for found in re.findall(rf"[\w.:/+-]*{re.escape(host)}[\w./-]*", line) if host else []:
+                if found.rstrip(".,") not in addresses:
+                    problem(document, f"'{found}': not an address of res/program.facts", number)
 
     def run(self):
         total = 0
@@ -688,7 +709,7 @@ class Checker:
             self.check_commits(document, text)
             self.check_quotes(document, text)
             self.check_figures(document, text)
-            self.check_rule(document, text)
+            self.check_facts(document, text)
             if document == "README.md":
                 self.check_keys(text)
             if document == os.path.join("docs", "testing.md"):
