@@ -14,40 +14,13 @@
 
 #include <oleacc.h>
 
+#include "msaa_text.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string utf8(const std::wstring &text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
-// A text property's value: empty where there is none. Tabs and line breaks
-// are written as \t and \n, so that an object stays one line.
-std::wstring text(HRESULT result, BSTR value)
-{
-    std::wstring read;
-    if (SUCCEEDED(result) && value != nullptr) {
-        for (const wchar_t *c = value; *c != 0; ++c) {
-            if (*c == L'\t')
-                read += L"\\t";
-            else if (*c == L'\n')
-                read += L"\\n";
-            else if (*c != L'\r')
-                read += *c;
-        }
-    }
-    SysFreeString(value);
-    return read;
-}
 
 void print(IAccessible &object, HWND window)
 {
@@ -66,8 +39,8 @@ void print(IAccessible &object, HWND window)
     wchar_t className[64] = L"";
     if (window != nullptr)
         GetClassNameW(window, className, 64);
-    const std::string line = std::to_string(roleNumber) + '\t' + utf8(text(nameResult, name)) + '\t' +
-                             utf8(text(valueResult, value)) + '\t' + utf8(className) + '\n';
+    const std::string line = std::to_string(roleNumber) + '\t' + utf8(propertyText(nameResult, name)) + '\t' +
+                             utf8(propertyText(valueResult, value)) + '\t' + utf8(className) + '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
 }
 

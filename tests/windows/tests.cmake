@@ -35,10 +35,10 @@ add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_
 
 # What a Windows screen reader reads: an MSAA client, and a WinEvent hook that
 # reads the object each announcement names, as a screen reader does.
-add_executable(msaa_dump windows/msaa_dump.cpp)
+add_executable(msaa_dump windows/msaa_dump.cpp windows/msaa_text.h)
 target_link_libraries(msaa_dump PRIVATE uuid oleacc ole32 oleaut32)
 target_link_options(msaa_dump PRIVATE -municode)
-add_executable(winevent_hook windows/winevent_hook.cpp)
+add_executable(winevent_hook windows/winevent_hook.cpp windows/msaa_text.h)
 target_link_libraries(winevent_hook PRIVATE uuid oleacc ole32 oleaut32)
 
 # The end-to-end scenarios (scenarios/scenarios.txt) against the real

@@ -15,39 +15,12 @@
 
 #include <oleacc.h>
 
+#include "msaa_text.h"
+
 #include <cstdio>
 #include <string>
 
 namespace {
-
-std::string utf8(const std::wstring &text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
-// A text property's value: empty where there is none; tabs and line breaks
-// escaped, so that an announcement stays one line with one tab.
-std::wstring text(HRESULT result, BSTR value)
-{
-    std::wstring read;
-    if (SUCCEEDED(result) && value != nullptr) {
-        for (const wchar_t *c = value; *c != 0; ++c) {
-            if (*c == L'\t')
-                read += L"\\t";
-            else if (*c == L'\n')
-                read += L"\\n";
-            else if (*c != L'\r')
-                read += *c;
-        }
-    }
-    SysFreeString(value);
-    return read;
-}
 
 void printLine(const std::string &line)
 {
@@ -74,7 +47,7 @@ void CALLBACK told(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG ob
     const HRESULT valueResult = accessible->get_accValue(self, &value);
     accessible->Release();
     VariantClear(&self);
-    printLine("live " + utf8(text(nameResult, name)) + '\t' + utf8(text(valueResult, value)) + '\n');
+    printLine("live " + utf8(propertyText(nameResult, name)) + '\t' + utf8(propertyText(valueResult, value)) + '\n');
 }
 
 } // namespace
