@@ -10,7 +10,8 @@ outside ASCII is written as troff's \\[uXXXX], and two more places are
 filled: %{strings:text} and %{strings:ascii}, a troff string for each named
 control's or action's text (".ds exitButton ..."), in Cyrillic or in Latin
 letters; %{keys}, the key table of the README given with --keys, a tagged
-paragraph a row, a form's text in it ("Выход") written as its string.
+paragraph a row, a form's text in it ("Выход") written as its string; the
+table must give every shortcut of the forms.
 usage: form_texts.py INPUT OUTPUT FORM.ui... [--troff] [--keys README.md]
 """
 import argparse
@@ -54,19 +55,28 @@ def texts_and_keys(paths):
     return found
 
 
-def key_rows(readme):
-    """The rows of the README's key table: (keys, what they do)."""
+def key_rows(readme, named):
+    """The rows of the README's key table: (keys, what they do). Refused: a
+    table that ends before its rows do, a row of other cells or with markup
+    the manual page cannot carry, a form's shortcut that has no row."""
     with open(readme, encoding="utf-8") as file:
-        text = file.read()
-    table = re.search(r"^\| key \| what it does \|\n\|[-|]+\|\n((?:\|.*\|\n)+)", text, re.MULTILINE)
-    if table is None:
+        lines = [line.rstrip() for line in file.read().splitlines()]
+    if "| key | what it does |" not in lines:
         sys.exit(f"{readme}: no key table")
+    start = lines.index("| key | what it does |") + 2
     rows = []
-    for line in table.group(1).splitlines():
+    for line in lines[start:]:
+        if not line.startswith("|"):
+            break
         cells = [cell.strip() for cell in line.strip("|").split("|")]
-        if len(cells) != 2 or re.search(r"[`*_\[\]<>\\]", line):
+        if (not line.endswith("|") or len(cells) != 2 or not all(cells) or re.search(r"[`*_\[\]<>\\]", line)
+                or any(cell[0] in ".'" for cell in cells)):
             sys.exit(f"{readme}: a key table row that the manual page cannot carry: {line}")
         rows.append(cells)
+    keys = {key.strip() for row in rows for key in row[0].split(",")}
+    missing = sorted(entry["key"] for entry in named.values() if entry["key"] and entry["key"] not in keys)
+    if missing:
+        sys.exit(f"{readme}: the key table lacks the forms' shortcuts {missing}")
     return rows
 
 
@@ -115,7 +125,7 @@ def main():
         document = document.replace("%{strings:text}", troff_strings(named, lambda text: text))
         document = document.replace("%{strings:ascii}", troff_strings(named, latin))
         if options.keys:
-            document = document.replace("%{keys}", troff_keys(key_rows(options.keys), named))
+            document = document.replace("%{keys}", troff_keys(key_rows(options.keys, named), named))
     document = re.sub(r"%\{(text|key|ascii)([:=])([^}]*)\}", filled, document)
     if "%{" in document:
         sys.exit(f"{options.input}: a place left unfilled: {document[document.index('%{'):][:40]}")
