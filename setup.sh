@@ -92,8 +92,8 @@ install_missing() {
         [ "$status" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get update &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 stage "packages" install_missing
 
@@ -104,7 +104,7 @@ wine_fonts=${XDG_CACHE_HOME:-$HOME/.cache}/tolvik/fonts-wine
 fetch_wine_fonts() {
     [ -f "$wine_fonts/ms_sans_serif.ttf" ] && return
     local download code=0
-    download=$(mktemp -d)
+    download=$(mktemp -d) || return
     (cd "$download" && apt-get download fonts-wine >/dev/null && dpkg-deb -x fonts-wine_*.deb files) &&
         mkdir -p "$wine_fonts" &&
         cp "$download"/files/usr/share/wine/fonts/{sserife.fon,sserifer.fon,ms_sans_serif.ttf} "$wine_fonts"/ ||
@@ -143,8 +143,8 @@ if [ "$mode" = run ]; then
     exec build/qt/tolvik
 fi
 
-# The tests and benchmarks are built for the test command, not for running the program.
 stage "the tests' fonts" fetch_wine_fonts
+# The tests and benchmarks are built for the test command, not for running the program.
 stage "build" eval 'configure default build ON && cmake --build --preset default'
 # The Windows build configured before the suite: the documents' check reads its tests.
 stage "Windows configure" configure windows build-windows ON

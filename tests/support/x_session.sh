@@ -27,6 +27,7 @@ wm=$!
 trap 'kill $wm 2>/dev/null || true; rm -rf "$session"' EXIT
 # Openbox takes a while to start on a busy machine: wait for it, generously.
 seconds=${TOLVIK_WAIT_SECONDS:-60}
+seconds=${seconds%.*}
 deadline=$((SECONDS + seconds))
 until wmctrl -m >/dev/null 2>&1; do
     if [ "$SECONDS" -ge "$deadline" ]; then
