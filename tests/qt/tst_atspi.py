@@ -120,6 +120,17 @@ def text_queries(field):
     return wrong
 
 
+def stop_bus(bus):
+    """Terminated, not killed: the launcher then stops the bus it started."""
+    bus.terminate()
+    try:
+        bus.wait(timeout=float(os.environ.get("TOLVIK_WAIT_SECONDS", "60")))
+    except subprocess.TimeoutExpired:
+        bus.kill()
+        bus.wait()
+        check("the accessibility bus's launcher ends when told to", True, False)
+
+
 def main():
     program = sys.argv[1]
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -127,17 +138,17 @@ def main():
     if not wait_for(accessibility_bus_answers):
         check("the accessibility bus starts", True, False)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    tolvik = subprocess.Popen([program], env=environment)
+    tolvik = None
     try:
+        tolvik = subprocess.Popen([program], env=environment)
         run_checks(tolvik)
     except Hung as hung:
         check("the program answers every query", "answered", str(hung))
     finally:
-        tolvik.kill()
-        tolvik.wait()
-        # Terminated, not killed: the launcher then stops the bus it started.
-        bus.terminate()
-        bus.wait()
+        if tolvik is not None:
+            tolvik.kill()
+            tolvik.wait()
+        stop_bus(bus)
     print(f"{passes} passed, {failures} failed")
     return 0 if failures == 0 else 1
 

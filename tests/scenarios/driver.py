@@ -537,7 +537,11 @@ class LinuxReader:
         self.listener.wait()
         # Terminated, not killed: the launcher then stops the bus it started.
         self.bus.terminate()
-        self.bus.wait()
+        try:
+            self.bus.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            self.bus.kill()
+            self.bus.wait()
         os.unlink(self.events.name)
 
 

@@ -163,6 +163,7 @@ def check_include(root, builds, build, path, include, folders, every_layer):
 
 
 def main(root, build_folders):
+    root = os.path.realpath(root)  # as the compile commands name the sources
     builds = [Build(root, folder) for folder in build_folders]
     every_layer = declared_layers(root)
     for build in builds:

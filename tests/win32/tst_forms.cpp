@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -94,8 +95,13 @@ void whileShown(win32::DialogWindow &dialog, HWND owner, std::function<void(HWND
     pending = nullptr;
 }
 
-// How long a wait may take: generous, for a busy machine.
-constexpr std::chrono::seconds Deadline{60};
+// How long a wait may take: generous, for a busy machine (the tests'
+// TOLVIK_WAIT_SECONDS, 60 by default).
+const std::chrono::seconds Deadline{[] {
+    const char *set = std::getenv("TOLVIK_WAIT_SECONDS");
+    const int seconds = set != nullptr ? std::atoi(set) : 0;
+    return seconds > 0 ? seconds : 60;
+}()};
 
 // Handles this thread's messages until `condition` holds, or the deadline
 // has passed: whether it held.
