@@ -5,9 +5,8 @@
 
 #include <QIcon>
 
-// The program icon at every size it is drawn in: 16, 22, 24 and 32 px from
-// the pixel drawings (res/tolvik-16.xpm, -22, -24 and res/tolvik.xpm, the
-// program's own 32 x 32 icon), 48, 64 and 128 px from the vector drawing
-// (res/tolvik.svg), all turned into pixels at build time and compiled in: no
-// file is read and no image decoded at start-up.
+// The program icon at every size of the window's (TOLVIK_ICON_SIZES_WINDOW):
+// up to 32 px from the pixel drawings, above from the vector one, all turned
+// into pixels at build time and compiled in: no file is read and no image
+// decoded at start-up.
 QIcon programIcon();
