@@ -115,8 +115,12 @@ def tests_of(build):
     """The names and labels of a build's tests and its fixtures, as ctest lists them."""
     if not build or not os.path.isfile(os.path.join(build, "CTestTestfile.cmake")):
         return None, set()
-    listing = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], capture_output=True, text=True,
-                             check=True).stdout
+    listed = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], capture_output=True, text=True,
+                            check=False)
+    if listed.returncode != 0:
+        problem("(builds)", f"ctest lists no tests of {build}: {listed.stderr.strip()}")
+        return None, set()
+    listing = listed.stdout
     tests = {}
     fixtures = set()
     for test in json.loads(listing)["tests"]:
@@ -410,6 +414,12 @@ class Checker:
                 pattern = words[i + 1]
                 if re.fullmatch(r"[A-Z_]+", pattern):
                     continue  # a placeholder: -L LABEL
+                if word in ("-L", "-LE", "-R", "-E"):
+                    try:
+                        re.compile(pattern)
+                    except re.error as error:
+                        problem(document, f"'{line}': '{pattern}' is no pattern ctest reads: {error}", item.line)
+                        continue
                 if word in ("-L", "-LE"):
                     labels = {label for labels in tests.values() for label in labels}
                     selected = [name for name, labels in tests.items()
