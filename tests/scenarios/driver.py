@@ -673,12 +673,16 @@ class Run:
         xdotool("mousemove", "--sync", "--window", self.window(alias), str(int(x * self.scale)),
                 str(int(y * self.scale)), "click", "1")
 
-    def copy_from(self, keys):
-        """The text copied by KEYS from the focused control, once the program
-        has put it on the clipboard instead of a marker put there first. The
-        program copies only after it has handled every key and click before."""
+    def copy_from(self, keys=None, click=None):
+        """The text copied by KEYS from the focused control, or by a click on
+        CLICK, once the program has put it on the clipboard instead of a
+        marker put there first. The program copies only after it has handled
+        every key and click before."""
         set_clipboard(MARKER)
-        xdotool("key", *keys)
+        if click:
+            self.click(click)
+        else:
+            xdotool("key", *keys)
         copied = wait_for(lambda: (lambda text: text if text != MARKER else None)(clipboard()))
         if copied is None:
             raise StepFailed(f"nothing copied in {WAIT:.0f} s")
@@ -763,6 +767,10 @@ class Run:
 
     def step_click(self, target):
         self.click(target)
+
+    def step_click_copies(self, target, expected):
+        self.check(f"a click on {target} copies {expected!r}", expected,
+                   self.copy_from(click=target).replace("\r\n", "\n"))
 
     def step_type(self, text):
         xdotool("type", "--delay", "100", text)
