@@ -3,9 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Fills a document's places for the forms' texts and keys from the forms' Qt
 Designer files, so that the manual page and the Windows README say what the
-windows say: %{text:NAME} is the text of the control or action NAME,
-%{key:NAME} the action's shortcut, %{ascii:NAME} the text in Latin letters and
-%{ascii=TEXT} TEXT in Latin letters. With --troff, every other character
+windows say: %{key:NAME} is the shortcut of the action NAME, %{ascii=TEXT}
+TEXT in Latin letters. With --troff, every other character
 outside ASCII is written as troff's \\[uXXXX], and two more places are
 filled: %{strings:text} and %{strings:ascii}, a troff string for each named
 control's or action's text (".ds exitButton ..."), in Cyrillic or in Latin
@@ -111,13 +110,12 @@ def main():
     named = texts_and_keys(options.forms)
 
     def filled(match):
-        what, separator, argument = match.group(1), match.group(2), match.group(3)
-        if what == "ascii" and separator == "=":
+        what, argument = match.group(1), match.group(2)
+        if what == "ascii=":
             return latin(argument)
-        if argument not in named or not named[argument]["key" if what == "key" else "text"]:
-            sys.exit(f"{options.input}: no {what} for {argument} in the forms")
-        entry = named[argument]
-        return {"text": entry["text"], "key": entry["key"], "ascii": latin(entry["text"])}[what]
+        if not named.get(argument, {}).get("key"):
+            sys.exit(f"{options.input}: no key for {argument} in the forms")
+        return named[argument]["key"]
 
     with open(options.input, encoding="utf-8") as source:
         document = source.read()
@@ -126,7 +124,7 @@ def main():
         document = document.replace("%{strings:ascii}", troff_strings(named, latin))
         if options.keys:
             document = document.replace("%{keys}", troff_keys(key_rows(options.keys, named), named))
-    document = re.sub(r"%\{(text|key|ascii)([:=])([^}]*)\}", filled, document)
+    document = re.sub(r"%\{(key:|ascii=)([^}]*)\}", filled, document)
     if "%{" in document:
         sys.exit(f"{options.input}: a place left unfilled: {document[document.index('%{'):][:40]}")
     if options.troff:
