@@ -46,6 +46,7 @@ fi
 if [ "$mode" = test ]; then
     packages+=(
         googletest                                  # GoogleTest's source, for the Windows front end's own tests
+        dbus-x11                                    # D-Bus's autolaunch, as desktops have it: no test may use it
         libbenchmark-dev                            # Google Benchmark for bench/
         valgrind                                    # callgrind, for the start-up's profile (bench/profile.sh)
         clang-14 libclang-rt-14-dev                 # libFuzzer for the fuzz targets
@@ -66,21 +67,17 @@ if [ "$mode" = test ]; then
         python3-pefile                              # ... the executables' icons and version resources
         openssl                                     # ... signed with a throwaway certificate
         wine wine64                                 # the Windows build's tests, on Windows' API
+        wine32:i386                                 # ... 32-bit Windows programs (i386 multiarch), as Wine desktops have it
     )
 fi
 
-# A step, timed: the test command prints the times at the end, also where a
-# step fails and ends the command.
-times=()
-stage() { # stage NAME COMMAND...
-    local start=$SECONDS code=0
-    echo "=== $1" >&2
-    "${@:2}" || code=$?
-    times+=("$1: $((SECONDS - start)) s$([ "$code" -eq 0 ] || echo ", failed")")
-    return "$code"
-}
+# The steps, timed (tools/stages.sh): the test command runs every one and
+# prints each one's result and time at the end; the others stop at a failure.
+stage_mode=$([ "$mode" = test ] && echo all || echo stop)
+# shellcheck source=tools/stages.sh
+. tools/stages.sh
 if [ "$mode" = test ]; then
-    trap 'printf "%s\n" "${times[@]}" >&2' EXIT
+    trap stages_summary EXIT
 fi
 
 as_root=()
@@ -92,10 +89,14 @@ install_missing() {
         [ "$status" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
+    # A package of another architecture (Wine's 32-bit one) needs it added to dpkg's.
+    if printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${as_root[@]}" dpkg --add-architecture i386 || return
+    fi
     "${as_root[@]}" apt-get update &&
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
-stage "packages" install_missing
+stage "packages" -- install_missing
 
 # Wine's bitmap "MS Sans Serif" (Debian's fonts-wine), for the tests of the
 # forms on a system that has it: its files alone, fetched once into a cache
@@ -143,23 +144,24 @@ if [ "$mode" = run ]; then
     exec build/qt/tolvik
 fi
 
-stage "the tests' fonts" fetch_wine_fonts
+stage "the tests' fonts" -- fetch_wine_fonts
 # The tests and benchmarks are built for the test command, not for running the program.
-stage "build" eval 'configure default build ON && cmake --build --preset default'
+stage "build" "the tests' fonts" -- eval 'configure default build ON && cmake --build --preset default'
 # The Windows build configured before the suite: the documents' check reads its tests.
-stage "Windows configure" configure windows build-windows ON
-stage "the suite" ctest --preset default
-stage "format (.clang-format)" tools/format.sh --check
-stage "licences (REUSE)" reuse lint
+stage "Windows configure" "the tests' fonts" -- configure windows build-windows ON
+stage "the suite" "build" -- ctest --preset default
+stage "format (.clang-format)" -- tools/format.sh --check
+stage "licences (REUSE)" -- reuse lint
 # The program again with a multi-config generator, as Visual Studio and Xcode build it.
-stage "multi-config build" eval 'cmake --preset multi-config >/dev/null && cmake --build --preset multi-config'
+stage "multi-config build" -- eval 'cmake --preset multi-config >/dev/null && cmake --build --preset multi-config'
 # The program for Windows, and its tests under Wine.
-stage "Windows build" cmake --build --preset windows
-stage "Windows tests under Wine" ctest --preset windows
-stage "clang-tidy" tools/tidy.sh build build-windows
+stage "Windows build" "Windows configure" -- cmake --build --preset windows
+stage "Windows tests under Wine" "Windows build" -- ctest --preset windows
+stage "clang-tidy" "build" "Windows build" -- tools/tidy.sh build build-windows
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-stage "sanitizer build" eval 'configure sanitize build-sanitize ON && cmake --build --preset sanitize'
-stage "the suite under the sanitizers" ctest --preset sanitize
+stage "sanitizer build" "the tests' fonts" -- eval 'configure sanitize build-sanitize ON && cmake --build --preset sanitize'
+stage "the suite under the sanitizers" "sanitizer build" -- ctest --preset sanitize
 # A bounded fuzzing run of the calculation core.
-stage "fuzz build" eval 'cmake --preset fuzz >/dev/null && cmake --build --preset fuzz'
-stage "fuzzing" tests/fuzz/run.sh 20
+stage "fuzz build" -- eval 'cmake --preset fuzz >/dev/null && cmake --build --preset fuzz'
+stage "fuzzing" "fuzz build" -- tests/fuzz/run.sh 20
+stages_passed

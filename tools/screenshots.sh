@@ -29,13 +29,14 @@ linux | linux-dark)
     ;;
 wine)
     work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
     export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+    # Wine's server stopped as the prefix goes; there is none where Wine
+    # stopped it already.
+    trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
     wine wineboot --init >/dev/null 2>&1
     scale=$(awk -v dpi="${3:-96}" 'BEGIN { print dpi / 96 }')
     "$root/tests/support/x_session.sh" "${driver[@]}" --platform wine --program "$root/build-windows/win32/tolvik.exe" \
         --scale "$scale"
-    wineserver -k
     ;;
 *)
     echo "usage: $0 linux|linux-dark|wine OUTPUT_DIR [DPI]" >&2

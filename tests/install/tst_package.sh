@@ -81,7 +81,10 @@ succeeds "depends on the X11 platform plugin" sh -c "dpkg-deb -f '$deb' Depends 
 
 # The bill of materials: SPDX 2.3, the packaged program with its checksum, and
 # what it links and carries in the versions installed here, which the build used.
-installed() { dpkg-query --show --showformat '${Version}' "$1"; }
+# A package of the program's architecture, the package's own: where other
+# architectures are installed too (i386, for Wine), each has its entry.
+arch=$(dpkg-deb -f "$deb" Architecture)
+installed() { dpkg-query --show --showformat '${Version}' "${1%:*}:$arch"; }
 boost=$(dpkg-query --search /usr/include/boost/version.hpp | cut -d: -f1)
 expected=("$TOLVIK_NAME=$TOLVIK_VERSION" "FreeSans=0412.2268" "$boost=$(installed "$boost")")
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libgcc-s1 libc6; do

@@ -41,7 +41,7 @@ check "sha256sum -c SHA256SUMS" yes "$(cd "$release" && sha256sum --check --stri
 
 # The program's icon in every size Windows shows at 100 to 200 %, the small
 # ones drawn for their size: their pixel drawings exactly.
-resources=$source_dir/tests/windows/pe_resources.py
+resources=$source_dir/tests/windows_program/pe_resources.py
 check "the program's icon sizes" "16 20 24 32 40 48 64 256" "$("$resources" icons "$release/tolvik.exe")"
 for size in 16 20 24 32; do
     drawing=$source_dir/res/tolvik-$size.xpm
@@ -62,7 +62,7 @@ check "the manifest: one, of id 1" 1 "$(/usr/bin/python3 -c 'import sys
 sys.path.insert(0, sys.argv[1])
 import pefile, pe_resources
 print(*(name for name, _, _ in pe_resources.entries(pefile.PE(sys.argv[2]), pe_resources.RT_MANIFEST)))' \
-    "$source_dir/tests/windows" "$release/tolvik.exe")"
+    "$source_dir/tests/windows_program" "$release/tolvik.exe")"
 manifest=$work/tolvik.exe.manifest
 "$resources" manifest "$release/tolvik.exe" >"$manifest"
 # manifest_read PATH [ATTRIBUTE...]: each element at PATH (ElementTree's, its

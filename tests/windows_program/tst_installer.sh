@@ -72,24 +72,34 @@ for folder in "$local_programs" "$user_start_menu" "$common_start_menu" "$progra
     check "a folder of Windows: $folder" yes "$([ -n "$folder" ] && echo yes || echo no)"
 done
 
+# The registry view the installer writes its entries in: the 64-bit
+# program's. Read by reg's /reg: option, as a 64-bit tool reads it: where
+# Wine's 32-bit loader is installed, `wine reg` runs as 32-bit and sees the
+# 32-bit view (the Wow6432Node keys) by default.
+view=64
+export_key() { # export_key KEY FILE: the key in the installer's view, as a .reg file (UTF-16)
+    wine reg export "$1" "$(winepath --windows "$2")" /y "/reg:$view" >/dev/null 2>&1
+}
+
 # The prefix as files and registry, for "nothing left behind": every file and
 # folder of drive C but Wine's own Windows folder, and the registry's
-# software keys of the machine and the user.
+# software keys of the machine and the user (the 64-bit view, whose software
+# key holds the 32-bit one as its Wow6432Node).
 snapshot() { # snapshot FILE
     wait_wine
     (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort) >"$1"
     local hive
     for hive in 'HKEY_LOCAL_MACHINE\Software' 'HKEY_CURRENT_USER\Software'; do
-        wine regedit /E "$(winepath --windows "$work/hive.reg")" "$hive" 2>/dev/null
+        wine reg export "$hive" "$(winepath --windows "$work/hive.reg")" /y /reg:64 >/dev/null 2>&1
         iconv -f UTF-16 -t UTF-8 "$work/hive.reg" | tr -d '\r' >>"$1"
     done
     wait_wine
 }
-# The uninstall entry, in regedit's export, as "NAME=VALUE" lines.
+# The uninstall entry, in reg's export, as "NAME=VALUE" lines.
 entry_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvik'
 entry() { # entry HKEY_LOCAL_MACHINE|HKEY_CURRENT_USER
     rm -f "$work/entry.reg"
-    wine regedit /E "$(winepath --windows "$work/entry.reg")" "$1\\$entry_key" >/dev/null 2>&1
+    export_key "$1\\$entry_key" "$work/entry.reg"
     wait_wine
     [ -f "$work/entry.reg" ] || return 0
     iconv -f UTF-16 -t UTF-8 "$work/entry.reg" | tr -d '\r' | sed -n 's/^"\([^"]*\)"=\(.*\)$/\1=\2/p' |

@@ -8,7 +8,7 @@
 # under another home folder (and cache), time zone, language and umask, they
 # are compared file by file (diffoscope tells how any differ). Run by hand,
 # not by the test command; a few minutes.
-# usage: tests/windows/reproduce_elsewhere.sh [WORK_DIR]   (default: a new temporary folder)
+# usage: tests/windows_program/reproduce_elsewhere.sh [WORK_DIR]   (default: a new temporary folder)
 set -uo pipefail
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)

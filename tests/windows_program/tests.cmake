@@ -15,8 +15,8 @@ set(wine_environment
     "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=;TMPDIR=${prefix}/tmp")
 set(x_session ${PROJECT_SOURCE_DIR}/tests/support/x_session.sh)
 
-add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh create)
-add_test(NAME wine_prefix_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh remove)
+add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh create)
+add_test(NAME wine_prefix_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh remove)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_prefix_removed PROPERTIES FIXTURES_CLEANUP wine)
 
@@ -35,10 +35,10 @@ add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_
 
 # What a Windows screen reader reads: an MSAA client, and a WinEvent hook that
 # reads the object each announcement names, as a screen reader does.
-add_executable(msaa_dump windows/msaa_dump.cpp windows/msaa_text.h)
+add_executable(msaa_dump windows_program/msaa_dump.cpp windows_program/msaa_text.h)
 target_link_libraries(msaa_dump PRIVATE uuid oleacc ole32 oleaut32)
 target_link_options(msaa_dump PRIVATE -municode)
-add_executable(winevent_hook windows/winevent_hook.cpp windows/msaa_text.h)
+add_executable(winevent_hook windows_program/winevent_hook.cpp windows_program/msaa_text.h)
 target_link_libraries(winevent_hook PRIVATE uuid oleacc ole32 oleaut32)
 
 # The end-to-end scenarios (scenarios/scenarios.txt) against the real
@@ -81,7 +81,7 @@ foreach(run 96:1280x1024 144:1280x1024 192:1280x1024 192:640x480 96:1280x1024:ss
 endforeach()
 
 # The installer, made by cpack, installed and uninstalled silently.
-add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_installer.sh ${PROJECT_BINARY_DIR})
+add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_installer PROPERTIES LABELS "install;wine")
 
 set(wine_tests tst_win32_forms ${scenario_runs} tst_installer)
@@ -95,18 +95,18 @@ endforeach()
 # The release folder: its checksums, the program's resources and manifest,
 # its bill of materials, no path of the machine that built it.
 add_test(NAME tst_release_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_release_windows PROPERTIES LABELS install)
 
 # The Windows files, bit for bit, from two builds in different places and
 # times; and the program's hardening.
-add_test(NAME tst_reproducible_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_reproducible.sh ${PROJECT_SOURCE_DIR})
+add_test(NAME tst_reproducible_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_reproducible.sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(tst_reproducible_windows PROPERTIES LABELS install)
 
 # The Windows files signed with a throwaway certificate, in a clone: every
 # signature verifies, and the program without its signature is this build's.
 add_test(NAME tst_signing_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/tst_signing.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_signing.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_signing_windows PROPERTIES LABELS install)
 
 # Every test with a home and a temporary folder of the tests' own, proved
