@@ -23,3 +23,8 @@ foreach(fact NAME VERSION RELEASE_DATE TITLE DESCRIPTION RULE APP_ID AUTHORS COP
         message(FATAL_ERROR "res/program.facts: TOLVIK_${fact} is missing")
     endif()
 endforeach()
+# The homepage's host and path, which the About dialog shows after its own scheme.
+if(NOT TOLVIK_HOMEPAGE MATCHES "^https://([^/]+/.*)$")
+    message(FATAL_ERROR "res/program.facts: TOLVIK_HOMEPAGE is no https address: ${TOLVIK_HOMEPAGE}")
+endif()
+set(TOLVIK_HOMEPAGE_PAGE "${CMAKE_MATCH_1}")
