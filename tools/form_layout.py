@@ -6,7 +6,9 @@ forms::Form, one a form, named after its class: MainWindow -> mainWindow),
 so that a front end without Qt renders the very forms the Qt one compiles
 with uic: each control's kind, place, texts, hint, cursor, colour and focus,
 the tab order and the keys. A control's text may come from a file instead
-(--text NAME=FILE, its final line break dropped).
+(--text NAME=FILE, its final line break dropped). Strict: a widget class, a
+property or a value it does not know of fails, as does a tab stop or a buddy
+that names no control, so that nothing Qt honours is dropped unseen.
 usage: form_layout.py OUTPUT.h FORM.ui... [--text NAME=FILE]...
 """
 import argparse
@@ -24,11 +26,81 @@ KINDS = {
     "PlainTextView": "PlainText",
     "NotesView": "Notes",
 }
+# The forms' own classes: the main window, a dialog.
+FORM_CLASSES = {"QWidget", "FormDialog"}
+# The properties read here: of the form, of a control, of an action.
+FORM_PROPERTIES = {"geometry", "font", "windowTitle", "Left", "Top"}
+CONTROL_PROPERTIES = {"geometry", "text", "plainText", "toolTip", "accessibleName", "accessibleDescription", "buddy",
+                      "focusPolicy", "cursor", "palette", "font", "readOnly", "selectAllOnClick", "programIcon"}
+ACTION_PROPERTIES = {"text", "shortcut"}
+# The properties Qt alone reads, each with the one value the forms may give
+# it, which is how the Windows front end draws every control: what Windows
+# then does instead.
+QT_ONLY = {
+    "autoDefault": ("false", "a push button is never a default button (BS_PUSHBUTTON)"),
+    "default": ("false", "no default button: the dialog manager's Enter clicks the focused button alone"),
+    "flat": ("true", "a text of several lines is an EDIT without a border"),
+    "frameShape": ("QFrame::WinPanel", "the notes' box is sunken (WS_EX_CLIENTEDGE)"),
+    "frameShadow": ("QFrame::Sunken", "the notes' box is sunken (WS_EX_CLIENTEDGE)"),
+    "verticalScrollBarPolicy": ("Qt::ScrollBarAlwaysOff", "no scroll bar: no WS_VSCROLL"),
+    "horizontalScrollBarPolicy": ("Qt::ScrollBarAlwaysOff", "no scroll bar: no WS_HSCROLL"),
+    "undoRedoEnabled": ("false", "a read-only text has nothing to undo"),
+    "acceptRichText": ("false", "the rich-edit control is given plain text"),
+    "textInteractionFlags": ("Qt::TextSelectableByKeyboard|Qt::TextSelectableByMouse",
+                             "a read-only EDIT's text is selected by the mouse and the keys"),
+    "shortcutContext": ("Qt::WindowShortcut", "the forms' keys work wherever the focus is in the window"),
+}
+# What a font and a palette may set: the form's family and size, a control's underline; a text colour.
+FORM_FONT = {"family", "pointsize"}
+CONTROL_FONT = {"underline"}
+PALETTE_ROLES = {"WindowText"}
+
 # The kinds that take the focus by Tab unless the form says otherwise (Qt's
 # StrongFocus), and the cursors they show where the form names none.
 FOCUSED_KINDS = {"Field", "Button", "PlainText", "Notes"}
 DEFAULT_CURSORS = {"Field": "IBeam"}
 CURSORS = {"ArrowCursor": "Arrow", "IBeamCursor": "IBeam", "PointingHandCursor": "PointingHand"}
+
+
+def fail(path, what):
+    raise SystemExit(f"{path}: {what}")
+
+
+def value_of(element):
+    """The text of a property's value: a bool, an enum, a set, a string ..."""
+    value = next(iter(element), None)
+    return (value.text or "") if value is not None else ""
+
+
+def check_properties(path, owner, element, known):
+    """Fails on a property of `element` neither read here nor Qt's alone with its one value."""
+    for found in element.findall("property"):
+        name = found.get("name")
+        if name in known:
+            continue
+        if name not in QT_ONLY:
+            fail(path, f"{owner}: the property {name}, which the forms' data does not know")
+        expected, windows = QT_ONLY[name]
+        if value_of(found) != expected:
+            fail(path, f"{owner}: {name} is {value_of(found)!r}; the Windows front end draws only {expected!r} "
+                       f"({windows})")
+
+
+def check_font(path, owner, widget, allowed):
+    font = widget.find("./property[@name='font']/font")
+    for part in font if font is not None else []:
+        if part.tag not in allowed:
+            fail(path, f"{owner}: the font's {part.tag}, which the forms' data does not know")
+
+
+def check_palette(path, owner, widget):
+    palette = widget.find("./property[@name='palette']/palette")
+    if palette is None:
+        return
+    for group in palette:
+        for role in group:
+            if role.get("role") not in PALETTE_ROLES:
+                fail(path, f"{owner}: the palette's {role.get('role')}, which the forms' data does not know")
 
 
 def literal(text):
@@ -63,14 +135,20 @@ def colour_of(widget):
     return [int(colour.find(channel).text) for channel in ("red", "green", "blue")]
 
 
-def control(widget, parent, texts):
+def control(path, widget, parent, texts):
     name = widget.get("name")
     widget_class = widget.get("class")
     kind = KINDS.get(widget_class)
     if kind is None:
-        raise SystemExit(f"{name}: a widget of class {widget_class}, which has no kind")
+        fail(path, f"{name}: a widget of class {widget_class}, which has no kind")
+    check_properties(path, name, widget, CONTROL_PROPERTIES)
+    check_font(path, name, widget, CONTROL_FONT)
+    check_palette(path, name, widget)
     text = text_of(widget, "text") or text_of(widget, "plainText")
-    if kind == "Label" and not text:
+    icon = prop(widget, "programIcon")
+    if icon is not None:
+        if kind != "Label" or value_of(icon) != "true" or text:
+            fail(path, f"{name}: programIcon is for a label without text, which shows the program's icon")
         kind = "Image"
     if name in texts:
         with open(texts[name], encoding="utf-8") as file:
@@ -108,12 +186,12 @@ def control(widget, parent, texts):
     return "    {" + ",\n     ".join(fields) + "},"
 
 
-def controls_of(widget, parent, texts):
+def controls_of(path, widget, parent, texts):
     """The controls on `widget`, in the file's order, each before those on it."""
     found = []
     for child in widget.findall("widget"):
-        found.append(control(child, parent, texts))
-        found.extend(controls_of(child, child.get("name"), texts))
+        found.append(control(path, child, parent, texts))
+        found.extend(controls_of(path, child, child.get("name"), texts))
     return found
 
 
@@ -121,18 +199,30 @@ def form(path, texts):
     root = ElementTree.parse(path).getroot()
     widget = root.find("widget")
     form_class = root.find("class").text
+    if widget.get("class") not in FORM_CLASSES:
+        fail(path, f"{form_class}: a form of class {widget.get('class')}, which the forms' data does not know")
+    check_properties(path, form_class, widget, FORM_PROPERTIES)
+    check_font(path, form_class, widget, FORM_FONT)
+    names = {child.get("name") for child in widget.iter("widget")}
+    for buddy in widget.iterfind(".//property[@name='buddy']/cstring"):
+        if buddy.text not in names:
+            fail(path, f"a buddy {buddy.text!r}, which is no control of the form")
     variable = form_class[0].lower() + form_class[1:]
     _, _, width, height = rect_of(widget)
     left = prop(widget, "Left").find("number").text
     top = prop(widget, "Top").find("number").text
     font = prop(widget, "font").find("font")
     tab_order = [stop.text for stop in root.findall("./tabstops/tabstop")]
+    for stop in tab_order:
+        if stop not in names:
+            fail(path, f"a tab stop {stop!r}, which is no control of the form")
     actions = []
     for action in widget.findall("action"):
+        check_properties(path, action.get("name"), action, ACTION_PROPERTIES)
         actions.append("    {%s, %s, %s}," % (literal(action.get("name")), literal(text_of(action, "text")),
                                                literal(text_of(action, "shortcut"))))
     lines = [f"namespace {variable}_data {{", "", "inline constexpr Control controls[] = {"]
-    lines += controls_of(widget, "", texts)
+    lines += controls_of(path, widget, "", texts)
     lines += ["};", "", "inline constexpr std::string_view tabOrder[] = {"]
     lines += [f"    {literal(name)}," for name in tab_order]
     lines += ["};", ""]
