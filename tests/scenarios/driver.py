@@ -449,6 +449,10 @@ def set_wine_dpi(dpi):
 
 
 FONTS_KEY = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+# The machine's software keys as the 64-bit program reads them: where Wine's
+# 32-bit loader is installed, `wine reg` runs as 32-bit and writes the 32-bit
+# view (Wow6432Node) by default.
+REGISTRY_VIEW = "/reg:64"
 FONT_NAME = "MS Sans Serif 8,10,12,14,18,24"
 
 
@@ -458,7 +462,7 @@ def add_wine_font(path):
     stop_wine()
     shutil.copy(path, os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "Fonts"))
     subprocess.run(["wine", "reg", "add", FONTS_KEY, "/v", FONT_NAME, "/t", "REG_SZ", "/d",
-                    os.path.basename(path), "/f"], capture_output=True, check=True)
+                    os.path.basename(path), "/f", REGISTRY_VIEW], capture_output=True, check=True)
     subprocess.run(["wineserver", "--wait"], check=False)
 
 
@@ -467,7 +471,8 @@ def remove_wine_font(path):
     installed = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "Fonts", os.path.basename(path))
     if os.path.exists(installed):
         os.unlink(installed)
-    subprocess.run(["wine", "reg", "delete", FONTS_KEY, "/v", FONT_NAME, "/f"], capture_output=True, check=False)
+    subprocess.run(["wine", "reg", "delete", FONTS_KEY, "/v", FONT_NAME, "/f", REGISTRY_VIEW], capture_output=True,
+                   check=False)
     subprocess.run(["wineserver", "--wait"], check=False)
 
 

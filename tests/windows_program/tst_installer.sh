@@ -84,14 +84,18 @@ export_key() { # export_key KEY FILE: the key in the installer's view, as a .reg
 # The prefix as files and registry, for "nothing left behind": every file and
 # folder of drive C but Wine's own Windows folder, and the registry's
 # software keys of the machine and the user (the 64-bit view, whose software
-# key holds the 32-bit one as its Wow6432Node).
+# key holds the 32-bit one as its Wow6432Node), but Wine's fonts.
 snapshot() { # snapshot FILE
     wait_wine
     (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort) >"$1"
     local hive
     for hive in 'HKEY_LOCAL_MACHINE\Software' 'HKEY_CURRENT_USER\Software'; do
         wine reg export "$hive" "$(winepath --windows "$work/hive.reg")" /y /reg:64 >/dev/null 2>&1
-        iconv -f UTF-16 -t UTF-8 "$work/hive.reg" | tr -d '\r' >>"$1"
+        # Wine's own registration of its fonts left out: Wine writes it anew for
+        # the DPI a program of the prefix next draws at, which another test
+        # may have changed; the installer registers no font.
+        iconv -f UTF-16 -t UTF-8 "$work/hive.reg" | tr -d '\r' |
+            awk '/^\[/ { fonts = ($0 ~ /\\CurrentVersion\\Fonts\]$/) } !fonts' >>"$1"
     done
     wait_wine
 }
