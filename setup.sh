@@ -68,6 +68,8 @@ if [ "$mode" = test ]; then
         openssl                                     # ... signed with a throwaway certificate
         wine wine64                                 # the Windows build's tests, on Windows' API
         wine32:i386                                 # ... 32-bit Windows programs (i386 multiarch), as Wine desktops have it
+        g++-aarch64-linux-gnu                       # the core's tests cross-built for 64-bit ARM Linux
+        qemu-user                                   # ... and run on this machine by qemu-aarch64
     )
 fi
 
@@ -157,6 +159,9 @@ stage "multi-config build" -- eval 'cmake --preset multi-config >/dev/null && cm
 # The program for Windows, and its tests under Wine.
 stage "Windows build" "Windows configure" -- cmake --build --preset windows
 stage "Windows tests under Wine" "Windows build" -- ctest --preset windows
+# The shared core and its tests for 64-bit ARM Linux, run under qemu-user.
+stage "arm64 core build" -- eval 'cmake --preset arm64 >/dev/null && cmake --build --preset arm64'
+stage "arm64 core tests under qemu" "arm64 core build" -- ctest --preset arm64
 stage "clang-tidy" "build" "Windows build" -- tools/tidy.sh build build-windows
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 stage "sanitizer build" "the tests' fonts" -- eval 'configure sanitize build-sanitize ON && cmake --build --preset sanitize'

@@ -1,125 +1,143 @@
 // SPDX-FileCopyrightText: 2026 Tolvik team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The charge time from the two fields' texts: the result field's text, the
+// faults of a zero current, and the same digits as the x87's 80-bit
+// arithmetic gives, where the processor has it.
+
 #include "core/calc/charge_time.h"
 #include "core/calc/number_text.h"
+#include "table.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iomanip>
+#include <ostream>
 #include <random>
+#include <string>
+#include <string_view>
 
-class TestChargeTime : public QObject
+namespace {
+
+// A row printed by its name, where a case fails (rather than GoogleTest's
+// bytes of it).
+template <table::Named Row> void PrintTo(const Row &row, std::ostream *out)
 {
-    Q_OBJECT
+    *out << row.name;
+}
 
-private Q_SLOTS:
-    void chargeTimeText_data();
-    void chargeTimeText();
-    void faults_data();
-    void faults();
-    void invalidCurrentIsNoFault();
-    void crossCheckWithX87LongDouble();
+// The capacity's and the current's texts, and the result field's.
+struct ResultRow
+{
+    std::string_view name;
+    std::string_view capacity;
+    std::string_view current;
+    std::string_view result;
 };
 
-void TestChargeTime::chargeTimeText_data()
-{
-    QTest::addColumn<QByteArray>("capacity");
-    QTest::addColumn<QByteArray>("current");
-    QTest::addColumn<QByteArray>("result");
+constexpr ResultRow resultRows[] = {
+    {"a tenth of the capacity", "1000", "100", "16.00"},
+    {"170 at 17", "170", "17", "16.00"},
+    {"2300 at 250", "2300", "250", "14.28"},
+    {"leading blank of width 5", "1000", "250", " 4.96"},
+    {"600 at 1000", "600", "1000", " 0.62"},
+    {"1 at 3", "1", "3", " 0.34"},
+    {"1 at 1", "1", "1", " 1.06"},
+    {"100 at 7", "100", "7", "26.53"},
+    {"1000 at 3", "1000", "3", "7000.00"},
+    {"1000 at 1", "1000", "1", "61000.00"},
+    {"first keystroke 2", "1000", "2", "15500.00"},
+    {"second keystroke 25", "1000", "25", "136.00"},
+    {"zero capacity", "0", "100", " 0.00"},
+    {"zero capacity, negative current: -0", "0", "-100", "-0.00"},
+    {"negative result rounding to zero", "-1", "1000", "-0.00"},
+    {"factor exactly zero: -0", "-50", "3", "-0.00"},
+    {"factor exactly zero, other sign: -0", "50", "-3", "-0.00"},
+    {"negative capacity", "-1000", "100", "-4.00"},
+    {"negative current", "1000", "-100", "-4.00"},
+    {"negative factor gives positive time", "-1000", "1", "59000.00"},
+    {"hex both", "$3E8", "$64", "16.00"},
+    {"empty capacity", "", "100", "-"},
+    {"fraction current", "1000", "1.5", "-"},
+    {"invalid capacity hides zero current", "abc", "0", "-"},
+    {"largest result", "2147483647", "1", "276701162995428896.00"},
+    {"most negative capacity at 1", "-2147483648", "1", "276701158958159616.00"},
+    {"smallest magnitude", "1", "-2147483648", "-0.00"},
+};
 
-    QTest::newRow("a tenth of the capacity") << QByteArray("1000") << QByteArray("100") << QByteArray("16.00");
-    QTest::newRow("170 at 17") << QByteArray("170") << QByteArray("17") << QByteArray("16.00");
-    QTest::newRow("2300 at 250") << QByteArray("2300") << QByteArray("250") << QByteArray("14.28");
-    QTest::newRow("leading blank of width 5") << QByteArray("1000") << QByteArray("250") << QByteArray(" 4.96");
-    QTest::newRow("600 at 1000") << QByteArray("600") << QByteArray("1000") << QByteArray(" 0.62");
-    QTest::newRow("1 at 3") << QByteArray("1") << QByteArray("3") << QByteArray(" 0.34");
-    QTest::newRow("1 at 1") << QByteArray("1") << QByteArray("1") << QByteArray(" 1.06");
-    QTest::newRow("100 at 7") << QByteArray("100") << QByteArray("7") << QByteArray("26.53");
-    QTest::newRow("1000 at 3") << QByteArray("1000") << QByteArray("3") << QByteArray("7000.00");
-    QTest::newRow("1000 at 1") << QByteArray("1000") << QByteArray("1") << QByteArray("61000.00");
-    QTest::newRow("first keystroke 2") << QByteArray("1000") << QByteArray("2") << QByteArray("15500.00");
-    QTest::newRow("second keystroke 25") << QByteArray("1000") << QByteArray("25") << QByteArray("136.00");
-    QTest::newRow("zero capacity") << QByteArray("0") << QByteArray("100") << QByteArray(" 0.00");
-    QTest::newRow("zero capacity, negative current: -0")
-        << QByteArray("0") << QByteArray("-100") << QByteArray("-0.00");
-    QTest::newRow("negative result rounding to zero") << QByteArray("-1") << QByteArray("1000") << QByteArray("-0.00");
-    QTest::newRow("factor exactly zero: -0") << QByteArray("-50") << QByteArray("3") << QByteArray("-0.00");
-    QTest::newRow("factor exactly zero, other sign: -0") << QByteArray("50") << QByteArray("-3") << QByteArray("-0.00");
-    QTest::newRow("negative capacity") << QByteArray("-1000") << QByteArray("100") << QByteArray("-4.00");
-    QTest::newRow("negative current") << QByteArray("1000") << QByteArray("-100") << QByteArray("-4.00");
-    QTest::newRow("negative factor gives positive time")
-        << QByteArray("-1000") << QByteArray("1") << QByteArray("59000.00");
-    QTest::newRow("hex both") << QByteArray("$3E8") << QByteArray("$64") << QByteArray("16.00");
-    QTest::newRow("empty capacity") << QByteArray("") << QByteArray("100") << QByteArray("-");
-    QTest::newRow("fraction current") << QByteArray("1000") << QByteArray("1.5") << QByteArray("-");
-    QTest::newRow("invalid capacity hides zero current") << QByteArray("abc") << QByteArray("0") << QByteArray("-");
-    QTest::newRow("largest result") << QByteArray("2147483647") << QByteArray("1")
-                                    << QByteArray("276701162995428896.00");
-    QTest::newRow("most negative capacity at 1")
-        << QByteArray("-2147483648") << QByteArray("1") << QByteArray("276701158958159616.00");
-    QTest::newRow("smallest magnitude") << QByteArray("1") << QByteArray("-2147483648") << QByteArray("-0.00");
+class ChargeTimeText : public ::testing::TestWithParam<ResultRow>
+{
+};
+
+TEST_P(ChargeTimeText, givesTheResultText)
+{
+    const ResultRow &row = GetParam();
+    EXPECT_EQ(calc::chargeTimeText(row.capacity, row.current), row.result);
 }
 
-void TestChargeTime::chargeTimeText()
+INSTANTIATE_TEST_SUITE_P(ChargeTime, ChargeTimeText, ::testing::ValuesIn(resultRows), table::RowName());
+
+// Two texts whose calculation faults, the fault's kind and its message.
+struct FaultRow
 {
-    QFETCH(QByteArray, capacity);
-    QFETCH(QByteArray, current);
-    QFETCH(QByteArray, result);
+    std::string_view name;
+    std::string_view capacity;
+    std::string_view current;
+    calc::FaultKind kind;
+    const char *message;
+};
 
-    QCOMPARE(QByteArray::fromStdString(calc::chargeTimeText(capacity.toStdString(), current.toStdString())), result);
-}
+constexpr const char *ZeroDivide = "Floating point division by zero";
+constexpr const char *Invalid = "Invalid floating point operation";
 
-void TestChargeTime::faults_data()
+constexpr FaultRow faultRows[] = {
+    {"1000 at 0", "1000", "0", calc::FaultKind::ZeroDivide, ZeroDivide},
+    {"-5 at 0", "-5", "0", calc::FaultKind::ZeroDivide, ZeroDivide},
+    {"1000 at -0", "1000", "-0", calc::FaultKind::ZeroDivide, ZeroDivide},
+    {"0 at 0", "0", "0", calc::FaultKind::InvalidOperation, Invalid},
+};
+
+class Faults : public ::testing::TestWithParam<FaultRow>
 {
-    QTest::addColumn<QByteArray>("capacity");
-    QTest::addColumn<QByteArray>("current");
-    QTest::addColumn<calc::FaultKind>("kind");
-    QTest::addColumn<QByteArray>("message");
+};
 
-    const QByteArray zeroDivide("Floating point division by zero");
-    const QByteArray invalid("Invalid floating point operation");
-    QTest::newRow("1000 at 0") << QByteArray("1000") << QByteArray("0") << calc::FaultKind::ZeroDivide << zeroDivide;
-    QTest::newRow("-5 at 0") << QByteArray("-5") << QByteArray("0") << calc::FaultKind::ZeroDivide << zeroDivide;
-    QTest::newRow("1000 at -0") << QByteArray("1000") << QByteArray("-0") << calc::FaultKind::ZeroDivide << zeroDivide;
-    QTest::newRow("0 at 0") << QByteArray("0") << QByteArray("0") << calc::FaultKind::InvalidOperation << invalid;
-}
-
-void TestChargeTime::faults()
+TEST_P(Faults, throwTheFault)
 {
-    QFETCH(QByteArray, capacity);
-    QFETCH(QByteArray, current);
-    QFETCH(calc::FaultKind, kind);
-    QFETCH(QByteArray, message);
-
+    const FaultRow &row = GetParam();
     try {
-        const std::string text = calc::chargeTimeText(capacity.toStdString(), current.toStdString());
-        QFAIL(qPrintable("no fault, result " + QString::fromStdString(text)));
+        const std::string text = calc::chargeTimeText(row.capacity, row.current);
+        ADD_FAILURE() << "no fault, result " << text;
     } catch (const calc::ArithmeticFault &fault) {
-        QCOMPARE(fault.kind(), kind);
-        QCOMPARE(QByteArray(fault.what()), message);
+        EXPECT_EQ(fault.kind(), row.kind);
+        EXPECT_STREQ(fault.what(), row.message);
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(ChargeTime, Faults, ::testing::ValuesIn(faultRows), table::RowName());
+
 // An invalid current is never a fault, even with a zero capacity: it is read
 // before anything is divided (an invalid capacity with a zero current is a
-// row of the table above).
-void TestChargeTime::invalidCurrentIsNoFault()
+// row of the results' table).
+TEST(ChargeTime, invalidCurrentIsNoFault)
 {
-    QCOMPARE(calc::chargeTimeText("0", "0 "), std::string("-"));
-    QCOMPARE(calc::chargeTimeText("0", ""), std::string("-"));
+    EXPECT_EQ(calc::chargeTimeText("0", "0 "), "-");
+    EXPECT_EQ(calc::chargeTimeText("0", ""), "-");
 }
 
-// Where long double is the x87 80-bit type (64-bit significand, and Linux
-// runs the x87 unit at that precision, round to nearest), the same steps in
-// long double must give the very same double for any pair of inputs.
-void TestChargeTime::crossCheckWithX87LongDouble()
+// Where long double is the x87 80-bit type (64-bit significand; Linux, and
+// MinGW-w64's start-up code on Windows, run the x87 unit at that precision,
+// round to nearest), the same steps in long double must give the very same
+// double for any pair of inputs. Elsewhere (ARM's long double is 128-bit)
+// there is nothing to compare with.
+TEST(ChargeTime, crossCheckWithX87LongDouble)
 {
 #if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
     const long double rate = std::ldexp(static_cast<long double>(0xF5C28F5C28F5C28FULL), 0x3FFA - 16383 - 63);
-    QCOMPARE(rate, 0.06L);
+    ASSERT_EQ(rate, 0.06L);
 
     std::mt19937_64 random(20261215);
     // Magnitudes spread over the whole range: a random 32-bit pattern shifted
@@ -141,17 +159,12 @@ void TestChargeTime::crossCheckWithX87LongDouble()
         const long double factor = c * rate / i + 1;
         const double expected = static_cast<double>(nominal * factor);
         const double actual = calc::chargeTimeHours(capacity, current);
-        if (std::memcmp(&expected, &actual, sizeof(double)) != 0)
-            QFAIL(qPrintable(QStringLiteral("%1 / %2: expected %3, got %4")
-                                 .arg(capacity)
-                                 .arg(current)
-                                 .arg(expected, 0, 'g', 17)
-                                 .arg(actual, 0, 'g', 17)));
+        ASSERT_EQ(std::memcmp(&expected, &actual, sizeof(double)), 0)
+            << capacity << " / " << current << ": expected " << std::setprecision(17) << expected << ", got " << actual;
     }
 #else
-    QSKIP("long double is not the x87 80-bit type with this compiler: no reference to compare with");
+    GTEST_SKIP() << "long double is not the x87 80-bit type with this compiler: no reference to compare with";
 #endif
 }
 
-QTEST_GUILESS_MAIN(TestChargeTime)
-#include "tst_charge_time.moc"
+} // namespace

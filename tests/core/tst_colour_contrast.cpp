@@ -2,107 +2,105 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The colour contrast of the links: WCAG 2's ratio, and the colour that
-// reads on a background.
+// reads on a background. (The shades' hue and least step, as Qt's colours
+// measure them: tests/qt/tst_colour_shades.cpp.)
 
 #include "core/forms/colour_contrast.h"
+#include "table.h"
 
-#include <QColor>
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string_view>
 
 namespace {
+
+// A row printed by its name, where a case fails (rather than GoogleTest's
+// bytes of it).
+template <table::Named Row> void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 // WCAG 2's contrast for normal text against its background, level AA.
 constexpr double WcagReadable = 4.5;
 
-forms::Colour shared(const QColor &colour)
+constexpr forms::Colour Black{0, 0, 0};
+constexpr forms::Colour White{255, 255, 255};
+constexpr forms::Colour Blue{0, 0, 255};
+constexpr forms::Colour Yellow{255, 255, 0};
+constexpr forms::Colour DarkGrey{0x32, 0x32, 0x32};
+
+// A colour's channels, as GoogleTest prints them.
+std::array<int, 3> rgb(forms::Colour colour)
 {
-    return {std::uint8_t(colour.red()), std::uint8_t(colour.green()), std::uint8_t(colour.blue())};
+    return {colour.red, colour.green, colour.blue};
 }
 
-double contrast(const QColor &a, const QColor &b)
+// Two colours and their contrast ratio, to three decimals.
+struct RatioRow
 {
-    return forms::contrastRatio(shared(a), shared(b));
-}
-
-} // namespace
-
-class TestColourContrast : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void contrastRatio_data();
-    void contrastRatio();
-    void readableColour_data();
-    void readableColour();
+    std::string_view name;
+    forms::Colour a;
+    forms::Colour b;
+    double ratio;
 };
 
-void TestColourContrast::contrastRatio_data()
-{
-    QTest::addColumn<QColor>("a");
-    QTest::addColumn<QColor>("b");
-    QTest::addColumn<double>("ratio");
-
-    QTest::newRow("black on white: the most") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-    QTest::newRow("a colour on itself: the least") << QColor(0x12, 0x34, 0x56) << QColor(0x12, 0x34, 0x56) << 1.0;
-    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.592;
+constexpr RatioRow ratioRows[] = {
+    {"black on white: the most", Black, White, 21.0},
+    {"either order", White, Black, 21.0},
+    {"a colour on itself: the least", {0x12, 0x34, 0x56}, {0x12, 0x34, 0x56}, 1.0},
+    {"pure blue on white", Blue, White, 8.592},
     // #777 is the grey whose contrast with white is just under 4.5.
-    QTest::newRow("#777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.478;
-}
+    {"#777 on white", {0x77, 0x77, 0x77}, White, 4.478},
+};
 
-void TestColourContrast::contrastRatio()
+class ContrastRatio : public ::testing::TestWithParam<RatioRow>
 {
-    QFETCH(QColor, a);
-    QFETCH(QColor, b);
-    QFETCH(double, ratio);
-    QVERIFY2(qAbs(contrast(a, b) - ratio) < 0.001, qPrintable(QString::number(contrast(a, b))));
-}
+};
 
-void TestColourContrast::readableColour_data()
+TEST_P(ContrastRatio, isWcagsRatio)
 {
-    QTest::addColumn<QColor>("preferred");
-    QTest::addColumn<QColor>("fallback");
-    QTest::addColumn<QColor>("background");
-    QTest::addColumn<QColor>("expected"); // invalid: a lighter or darker shade of the preferred
-
-    const QColor blue(Qt::blue);
-    const QColor darkGrey(0x32, 0x32, 0x32);
-    QTest::newRow("readable: the preferred") << blue << QColor(Qt::red) << QColor(Qt::white) << blue;
-    QTest::newRow("unreadable, the fallback reads: the fallback")
-        << blue << QColor(0x8a, 0xb4, 0xf8) << darkGrey << QColor(0x8a, 0xb4, 0xf8);
-    QTest::newRow("neither reads on a dark background: a lighter blue")
-        << blue << QColor(0x00, 0x00, 0x80) << darkGrey << QColor();
-    QTest::newRow("neither reads on a light background: a darker yellow")
-        << QColor(Qt::yellow) << QColor(Qt::white) << QColor(Qt::white) << QColor();
+    const RatioRow &row = GetParam();
+    EXPECT_NEAR(forms::contrastRatio(row.a, row.b), row.ratio, 0.001);
 }
 
-void TestColourContrast::readableColour()
+INSTANTIATE_TEST_SUITE_P(ColourContrast, ContrastRatio, ::testing::ValuesIn(ratioRows), table::RowName());
+
+// The preferred and fallback colours on a background, and the colour
+// chosen: one of them where it reads, else the preferred mixed toward white
+// or black by the least twentieth that reads.
+struct ReadableRow
 {
-    QFETCH(QColor, preferred);
-    QFETCH(QColor, fallback);
-    QFETCH(QColor, background);
-    QFETCH(QColor, expected);
+    std::string_view name;
+    forms::Colour preferred;
+    forms::Colour fallback;
+    forms::Colour background;
+    forms::Colour expected;
+};
 
-    const forms::Colour readable = forms::readableColour(shared(preferred), shared(fallback), shared(background));
-    const QColor chosen(readable.red, readable.green, readable.blue);
-    QVERIFY2(contrast(chosen, background) >= WcagReadable, qPrintable(chosen.name()));
-    if (expected.isValid()) {
-        QCOMPARE(chosen, expected);
-        return;
-    }
-    // A shade of the preferred colour: its hue kept, and not the extreme.
-    QCOMPARE(chosen.hue(), preferred.hue());
-    QVERIFY(chosen != QColor(Qt::white) && chosen != QColor(Qt::black));
-    // The smallest step that reads: the shade a step before does not.
-    const bool lighter = chosen.lightness() > preferred.lightness();
-    const QColor extreme = lighter ? QColor(Qt::white) : QColor(Qt::black);
-    const double t = (chosen.redF() - preferred.redF()) / (extreme.redF() - preferred.redF()) - 0.05;
-    const QColor stepBefore = QColor::fromRgbF(preferred.redF() + float(t) * (extreme.redF() - preferred.redF()),
-                                               preferred.greenF() + float(t) * (extreme.greenF() - preferred.greenF()),
-                                               preferred.blueF() + float(t) * (extreme.blueF() - preferred.blueF()));
-    QVERIFY2(contrast(stepBefore, background) < WcagReadable, qPrintable(stepBefore.name()));
+constexpr ReadableRow readableRows[] = {
+    {"readable: the preferred", Blue, {255, 0, 0}, White, Blue},
+    {"unreadable, the fallback reads: the fallback", Blue, {0x8a, 0xb4, 0xf8}, DarkGrey, {0x8a, 0xb4, 0xf8}},
+    // Twelve twentieths toward white; eleven give (140, 140, 255), which does not read.
+    {"neither reads on a dark background: a lighter blue", Blue, {0x00, 0x00, 0x80}, DarkGrey, {153, 153, 255}},
+    // Eleven twentieths toward black; ten give (128, 128, 0), which does not read.
+    {"neither reads on a light background: a darker yellow", Yellow, White, White, {115, 115, 0}},
+};
+
+class ReadableColour : public ::testing::TestWithParam<ReadableRow>
+{
+};
+
+TEST_P(ReadableColour, readsOnTheBackground)
+{
+    const ReadableRow &row = GetParam();
+    const forms::Colour chosen = forms::readableColour(row.preferred, row.fallback, row.background);
+    EXPECT_GE(forms::contrastRatio(chosen, row.background), WcagReadable);
+    EXPECT_EQ(rgb(chosen), rgb(row.expected));
 }
 
-QTEST_GUILESS_MAIN(TestColourContrast)
-#include "tst_colour_contrast.moc"
+INSTANTIATE_TEST_SUITE_P(ColourContrast, ReadableColour, ::testing::ValuesIn(readableRows), table::RowName());
+
+} // namespace

@@ -5,106 +5,119 @@
 // characters, the cursor just after what was inserted.
 
 #include "core/forms/field_edit.h"
+#include "table.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 namespace {
 
-// The most characters a field holds.
-constexpr qsizetype Limit = 65536;
-// A 10 MB paste.
-constexpr qsizetype Huge = 10 * 1024 * 1024;
-
-std::u16string_view utf16(const QString &text)
+// A row printed by its name, where a case fails (rather than GoogleTest's
+// bytes of it).
+template <table::Named Row> void PrintTo(const Row &row, std::ostream *out)
 {
-    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
+    *out << row.name;
 }
 
-} // namespace
+// The most characters a field holds.
+constexpr std::size_t Limit = 65536;
+// A 10 MB paste.
+constexpr std::size_t Huge = 10 * 1024 * 1024;
 
-class TestFieldEdit : public QObject
+// A field's text: what comes before a run of one character, the run, and
+// what comes after it (so that the long texts are rows as the short ones).
+struct Text
 {
-    Q_OBJECT
+    std::u16string_view before{};
+    char16_t repeated = u'0';
+    std::size_t count = 0;
+    std::u16string_view after{};
 
-private Q_SLOTS:
-    void acceptEdit_data();
-    void acceptEdit();
+    std::u16string whole() const
+    {
+        return std::u16string(before) + std::u16string(count, repeated) + std::u16string(after);
+    }
 };
 
-void TestFieldEdit::acceptEdit_data()
+// The field's text after the edit, the cursor just after the text inserted;
+// whether the edit stands, and the text and cursor it leaves.
+struct EditRow
 {
-    // The field's text after the edit, the cursor just after the text
-    // inserted; whether the edit stands, and the text and cursor it leaves.
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<qsizetype>("cursor");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("kept");
-    QTest::addColumn<qsizetype>("keptCursor");
+    std::string_view name;
+    Text text;
+    std::size_t cursor;
+    bool accepted;
+    Text kept;
+    std::size_t keptCursor;
+};
 
-    QTest::newRow("a key typed into an empty field") << "1" << qsizetype(1) << true << "1" << qsizetype(1);
-    QTest::newRow("a key typed in the middle: the rest kept")
-        << "1050" << qsizetype(3) << true << "1050" << qsizetype(3);
-    QTest::newRow("a one-line paste") << "2300" << qsizetype(4) << true << "2300" << qsizetype(4);
-    QTest::newRow("everything deleted") << "" << qsizetype(0) << true << "" << qsizetype(0);
+constexpr EditRow editRows[] = {
+    {"a key typed into an empty field", {u"1"}, 1, true, {u"1"}, 1},
+    {"a key typed in the middle: the rest kept", {u"1050"}, 3, true, {u"1050"}, 3},
+    {"a one-line paste", {u"2300"}, 4, true, {u"2300"}, 4},
+    {"everything deleted", {u""}, 0, true, {u""}, 0},
 
     // A pasted text keeps its first line, whatever ends it, and the cursor
     // stays just after that line.
-    QTest::newRow("LF: the first line") << "1000\n2000" << qsizetype(9) << true << "1000" << qsizetype(4);
-    QTest::newRow("CR: the first line") << "1000\r2000" << qsizetype(9) << true << "1000" << qsizetype(4);
-    QTest::newRow("CR LF: the first line") << "1000\r\n2000" << qsizetype(10) << true << "1000" << qsizetype(4);
-    QTest::newRow("a spreadsheet cell, LF at its end") << "1000\n" << qsizetype(5) << true << "1000" << qsizetype(4);
-    QTest::newRow("a spreadsheet cell, CR LF at its end") << "1000\r\n"
-                                                          << qsizetype(6) << true << "1000" << qsizetype(4);
-    QTest::newRow("three lines: the first alone") << "1\n2\r\n3" << qsizetype(6) << true << "1" << qsizetype(1);
+    {"LF: the first line", {u"1000\n2000"}, 9, true, {u"1000"}, 4},
+    {"CR: the first line", {u"1000\r2000"}, 9, true, {u"1000"}, 4},
+    {"CR LF: the first line", {u"1000\r\n2000"}, 10, true, {u"1000"}, 4},
+    {"a spreadsheet cell, LF at its end", {u"1000\n"}, 5, true, {u"1000"}, 4},
+    {"a spreadsheet cell, CR LF at its end", {u"1000\r\n"}, 6, true, {u"1000"}, 4},
+    {"three lines: the first alone", {u"1\n2\r\n3"}, 6, true, {u"1"}, 1},
     // "34\n56" pasted between "12" and "89".
-    QTest::newRow("pasted in the middle: the text after the cursor kept")
-        << "1234\n5689" << qsizetype(7) << true << "123489" << qsizetype(4);
+    {"pasted in the middle: the text after the cursor kept", {u"1234\n5689"}, 7, true, {u"123489"}, 4},
     // "\n56" pasted between "12" and "89": an empty first line.
-    QTest::newRow("a paste that starts with a line break inserts nothing")
-        << "12\n5689" << qsizetype(5) << true << "1289" << qsizetype(2);
+    {"a paste that starts with a line break inserts nothing", {u"12\n5689"}, 5, true, {u"1289"}, 2},
 
-    QTest::newRow("cursor past the end: at the end") << "123" << qsizetype(10) << true << "123" << qsizetype(3);
-    QTest::newRow("cursor past the end of a paste with a line break")
-        << "12\n34" << qsizetype(99) << true << "12" << qsizetype(2);
+    {"cursor past the end: at the end", {u"123"}, 10, true, {u"123"}, 3},
+    {"cursor past the end of a paste with a line break", {u"12\n34"}, 99, true, {u"12"}, 2},
 
     // The limit, counted on what the field would hold.
-    const QString full(Limit, u'9');
-    QTest::newRow("65536 characters: accepted") << full << Limit << true << full << Limit;
-    QTest::newRow("65537 characters: refused")
-        << QString(Limit + 1, u'9') << Limit + 1 << false << QString() << qsizetype(0);
-    QTest::newRow("a key typed into a full field, before its last character: refused")
-        << "1" + QString(Limit - 1, u'5') + "9" << Limit << false << QString() << qsizetype(0);
-    QTest::newRow("a deletion from a full field: accepted")
-        << QString(Limit - 1, u'9') << qsizetype(100) << true << QString(Limit - 1, u'9') << qsizetype(100);
-    QTest::newRow("a first line of 65536, then more: the first line")
-        << full + "\n123" << Limit + 4 << true << full << Limit;
-    QTest::newRow("a first line of 65537, then more: refused")
-        << QString(Limit + 1, u'9') + "\n123" << Limit + 5 << false << QString() << qsizetype(0);
-    QTest::newRow("a 10 MB paste: refused") << QString(Huge, u'1') << Huge << false << QString() << qsizetype(0);
-    QTest::newRow("a 10 MB paste into a field's middle: refused")
-        << "12" + QString(Huge, u'1') + "89" << Huge + 2 << false << QString() << qsizetype(0);
-    QTest::newRow("10 MB after a short first line: the first line")
-        << "250\n" + QString(Huge, u'1') << Huge + 4 << true << "250" << qsizetype(3);
-}
+    {"65536 characters: accepted", {u"", u'9', Limit}, Limit, true, {u"", u'9', Limit}, Limit},
+    {"65537 characters: refused", {u"", u'9', Limit + 1}, Limit + 1, false, {}, 0},
+    {"a key typed into a full field, before its last character: refused",
+     {u"1", u'5', Limit - 1, u"9"},
+     Limit,
+     false,
+     {},
+     0},
+    {"a deletion from a full field: accepted", {u"", u'9', Limit - 1}, 100, true, {u"", u'9', Limit - 1}, 100},
+    {"a first line of 65536, then more: the first line",
+     {u"", u'9', Limit, u"\n123"},
+     Limit + 4,
+     true,
+     {u"", u'9', Limit},
+     Limit},
+    {"a first line of 65537, then more: refused", {u"", u'9', Limit + 1, u"\n123"}, Limit + 5, false, {}, 0},
+    {"a 10 MB paste: refused", {u"", u'1', Huge}, Huge, false, {}, 0},
+    {"a 10 MB paste into a field's middle: refused", {u"12", u'1', Huge, u"89"}, Huge + 2, false, {}, 0},
+    {"10 MB after a short first line: the first line", {u"250\n", u'1', Huge}, Huge + 4, true, {u"250"}, 3},
+};
 
-void TestFieldEdit::acceptEdit()
+class AcceptEdit : public ::testing::TestWithParam<EditRow>
 {
-    QFETCH(QString, text);
-    QFETCH(qsizetype, cursor);
-    QFETCH(bool, accepted);
-    QFETCH(QString, kept);
-    QFETCH(qsizetype, keptCursor);
+};
 
-    const auto edited = forms::acceptEdit(utf16(text), std::size_t(cursor));
-    QCOMPARE(edited.has_value(), accepted);
-    if (!accepted)
+TEST_P(AcceptEdit, leavesOneLineWithinTheLimit)
+{
+    const EditRow &row = GetParam();
+    const auto edited = forms::acceptEdit(row.text.whole(), row.cursor);
+    ASSERT_EQ(edited.has_value(), row.accepted);
+    if (!row.accepted)
         return;
-    const QString result = QString::fromStdU16String(edited->text);
-    QCOMPARE(result.size(), kept.size());
-    QCOMPARE(result.left(40), kept.left(40));
-    QVERIFY(result == kept);
-    QCOMPARE(qsizetype(edited->cursor), keptCursor);
+    const std::u16string kept = row.kept.whole();
+    // The long texts compared without printing them whole.
+    ASSERT_EQ(edited->text.size(), kept.size());
+    EXPECT_EQ(edited->text.substr(0, 40), kept.substr(0, 40));
+    EXPECT_TRUE(edited->text == kept);
+    EXPECT_EQ(edited->cursor, row.keptCursor);
 }
 
-QTEST_GUILESS_MAIN(TestFieldEdit)
-#include "tst_field_edit.moc"
+INSTANTIATE_TEST_SUITE_P(FieldEdit, AcceptEdit, ::testing::ValuesIn(editRows), table::RowName());
+
+} // namespace

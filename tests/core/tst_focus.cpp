@@ -7,10 +7,21 @@
 
 #include "core/forms/focus.h"
 #include "core/forms/layouts.h"
+#include "table.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string_view>
 
 namespace {
+
+// A row printed by its name, where a case fails (rather than GoogleTest's
+// bytes of it).
+template <table::Named Row> void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 using forms::Control;
 using forms::Kind;
@@ -60,99 +71,74 @@ constexpr forms::Form noStopForm{.name = "NoStopForm",
                                  .tabOrder = noStopTabOrder,
                                  .actions = {}};
 
-const forms::Form &formNamed(const QByteArray &name)
+// A form, and the control that has the focus when it opens (none: empty).
+struct InitialRow
 {
-    if (name == "panel")
-        return panelForm;
-    if (name == "no tab stop")
-        return noStopForm;
-    if (name == "main window")
-        return forms::mainWindow;
-    if (name == "About")
-        return forms::aboutDialog;
-    if (name == "reference")
-        return forms::referenceDialog;
-    qFatal("no form %s", name.constData());
-}
-
-QByteArray bytes(std::string_view text)
-{
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
-class TestFocus : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initialFocus_data();
-    void initialFocus();
-    void arrowKeyFocus_data();
-    void arrowKeyFocus();
+    std::string_view name;
+    const forms::Form *form;
+    std::string_view focus;
 };
 
-void TestFocus::initialFocus_data()
-{
-    QTest::addColumn<QByteArray>("form");
-    QTest::addColumn<QByteArray>("focus");
+constexpr InitialRow initialRows[] = {
+    {"the first tab stop, past a label and a field that is none", &panelForm, "a"},
+    {"no tab stop: none", &noStopForm, ""},
+    {"the main window: Выход", &forms::mainWindow, "exitButton"},
+    {"the About dialog: OK", &forms::aboutDialog, "okButton"},
+    {"the reference dialog: OK", &forms::referenceDialog, "okButton"},
+};
 
-    QTest::newRow("the first tab stop, past a label and a field that is none")
-        << QByteArray("panel") << QByteArray("a");
-    QTest::newRow("no tab stop: none") << QByteArray("no tab stop") << QByteArray();
-    QTest::newRow("the main window: Выход") << QByteArray("main window") << QByteArray("exitButton");
-    QTest::newRow("the About dialog: OK") << QByteArray("About") << QByteArray("okButton");
-    QTest::newRow("the reference dialog: OK") << QByteArray("reference") << QByteArray("okButton");
+class InitialFocus : public ::testing::TestWithParam<InitialRow>
+{
+};
+
+TEST_P(InitialFocus, isTheFirstTabStop)
+{
+    EXPECT_EQ(forms::initialFocus(*GetParam().form), GetParam().focus);
 }
 
-void TestFocus::initialFocus()
-{
-    QFETCH(QByteArray, form);
-    QFETCH(QByteArray, focus);
-    QCOMPARE(bytes(forms::initialFocus(formNamed(form))), focus);
-}
+INSTANTIATE_TEST_SUITE_P(Focus, InitialFocus, ::testing::ValuesIn(initialRows), table::RowName());
 
-void TestFocus::arrowKeyFocus_data()
+// A form, the focused control, the arrow key's direction (forward: right or
+// down), and the control that takes the focus (none: empty).
+struct ArrowRow
 {
-    QTest::addColumn<QByteArray>("form");
-    QTest::addColumn<QByteArray>("from");
-    QTest::addColumn<bool>("forward");
-    QTest::addColumn<QByteArray>("to");
+    std::string_view name;
+    const forms::Form *form;
+    std::string_view from;
+    bool forward;
+    std::string_view to;
+};
 
-    // The panel's tab order: c, b, a, e, d.
-    const QByteArray panel("panel");
-    QTest::newRow("a forward: past e, on another parent, to d") << panel << QByteArray("a") << true << QByteArray("d");
-    QTest::newRow("a backward: to the field b, no tab stop") << panel << QByteArray("a") << false << QByteArray("b");
-    QTest::newRow("d forward: round the end, past the label c, to b")
-        << panel << QByteArray("d") << true << QByteArray("b");
-    QTest::newRow("d backward: past e to a") << panel << QByteArray("d") << false << QByteArray("a");
-    QTest::newRow("b forward: a") << panel << QByteArray("b") << true << QByteArray("a");
-    QTest::newRow("b backward: round the start, past c, to d") << panel << QByteArray("b") << false << QByteArray("d");
-    QTest::newRow("e, alone on its parent, forward: none") << panel << QByteArray("e") << true << QByteArray();
-    QTest::newRow("e, alone on its parent, backward: none") << panel << QByteArray("e") << false << QByteArray();
-    QTest::newRow("a control outside the tab order: none") << panel << QByteArray("panel") << true << QByteArray();
-    QTest::newRow("an unknown name: none") << panel << QByteArray("z") << true << QByteArray();
-    QTest::newRow("the field alone that takes the focus: none")
-        << QByteArray("no tab stop") << QByteArray("field") << true << QByteArray();
+// The panel's tab order: c, b, a, e, d.
+constexpr ArrowRow arrowRows[] = {
+    {"a forward: past e, on another parent, to d", &panelForm, "a", true, "d"},
+    {"a backward: to the field b, no tab stop", &panelForm, "a", false, "b"},
+    {"d forward: round the end, past the label c, to b", &panelForm, "d", true, "b"},
+    {"d backward: past e to a", &panelForm, "d", false, "a"},
+    {"b forward: a", &panelForm, "b", true, "a"},
+    {"b backward: round the start, past c, to d", &panelForm, "b", false, "d"},
+    {"e, alone on its parent, forward: none", &panelForm, "e", true, ""},
+    {"e, alone on its parent, backward: none", &panelForm, "e", false, ""},
+    {"a control outside the tab order: none", &panelForm, "panel", true, ""},
+    {"an unknown name: none", &panelForm, "z", true, ""},
+    {"the field alone that takes the focus: none", &noStopForm, "field", true, ""},
 
     // The main window: the fields for the capacity and the current lie on
     // the form, the button and the result field on the panel.
-    const QByteArray mainWindow("main window");
-    QTest::newRow("main window, Выход forward: the result field")
-        << mainWindow << QByteArray("exitButton") << true << QByteArray("chargeTimeEdit");
-    QTest::newRow("main window, Выход backward: the result field")
-        << mainWindow << QByteArray("exitButton") << false << QByteArray("chargeTimeEdit");
-}
+    {"main window, Выход forward: the result field", &forms::mainWindow, "exitButton", true, "chargeTimeEdit"},
+    {"main window, Выход backward: the result field", &forms::mainWindow, "exitButton", false, "chargeTimeEdit"},
+};
 
-void TestFocus::arrowKeyFocus()
+class ArrowKeyFocus : public ::testing::TestWithParam<ArrowRow>
 {
-    QFETCH(QByteArray, form);
-    QFETCH(QByteArray, from);
-    QFETCH(bool, forward);
-    QFETCH(QByteArray, to);
-    QCOMPARE(bytes(forms::arrowKeyFocus(formNamed(form), from.toStdString(), forward)), to);
+};
+
+TEST_P(ArrowKeyFocus, movesAmongTheParentsControls)
+{
+    const ArrowRow &row = GetParam();
+    EXPECT_EQ(forms::arrowKeyFocus(*row.form, row.from, row.forward), row.to);
 }
 
-QTEST_GUILESS_MAIN(TestFocus)
-#include "tst_focus.moc"
+INSTANTIATE_TEST_SUITE_P(Focus, ArrowKeyFocus, ::testing::ValuesIn(arrowRows), table::RowName());
+
+} // namespace

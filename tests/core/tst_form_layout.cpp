@@ -6,11 +6,28 @@
 // and keys, and the reference notes taken whole from their file.
 
 #include "core/forms/layouts.h"
+#include "table.h"
 
-#include <QRect>
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
+
+// A row printed by its name, where a case fails (rather than GoogleTest's
+// bytes of it).
+template <table::Named Row> void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 using forms::Colour;
 using forms::Cursor;
@@ -41,22 +58,6 @@ struct Control
 // The reference notes' text, which comes from res/reference.txt (checked by
 // referenceNotes).
 constexpr std::string_view FromReferenceFile = "<res/reference.txt>";
-
-const forms::Form &formNamed(const QByteArray &name)
-{
-    if (name == "mainWindow")
-        return forms::mainWindow;
-    if (name == "aboutDialog")
-        return forms::aboutDialog;
-    if (name == "referenceDialog")
-        return forms::referenceDialog;
-    qFatal("no form %s", name.constData());
-}
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 const char *kindName(Kind kind)
 {
@@ -94,307 +95,312 @@ const char *cursorName(Cursor cursor)
     return "?";
 }
 
-QString colourName(const std::optional<Colour> &colour)
+std::string colourName(const std::optional<Colour> &colour)
 {
     if (!colour)
-        return QStringLiteral("none");
-    return QStringLiteral("(%1, %2, %3)").arg(colour->red).arg(colour->green).arg(colour->blue);
+        return "none";
+    return "(" + std::to_string(colour->red) + ", " + std::to_string(colour->green) + ", " +
+           std::to_string(colour->blue) + ")";
 }
 
-QRect rect(const forms::Rect &r)
+// A rectangle's place and size, as GoogleTest prints them.
+std::array<int, 4> place(const forms::Rect &r)
 {
     return {r.x, r.y, r.width, r.height};
 }
 
-QStringList names(std::span<const std::string_view> list)
+std::vector<std::string_view> names(std::span<const std::string_view> list)
 {
-    QStringList found;
-    for (const std::string_view name : list)
-        found.append(text(name));
-    return found;
+    return {list.begin(), list.end()};
 }
 
-} // namespace
-
-Q_DECLARE_METATYPE(Control)
-
-class TestFormLayout : public QObject
+// A form: its name, caption, place on the screen and client area's size,
+// its controls in their order, its tab order, and each action's name, text
+// and shortcut.
+struct FormRow
 {
-    Q_OBJECT
-
-private Q_SLOTS:
-    void forms_data();
-    void forms();
-    void controls_data();
-    void controls();
-    void referenceNotes();
+    std::string_view name;
+    const forms::Form *form;
+    std::string_view formName;
+    std::string_view caption;
+    forms::Rect geometry;
+    std::vector<std::string_view> controls;
+    std::vector<std::string_view> tabOrder;
+    std::vector<std::string_view> actions;
 };
 
-void TestFormLayout::forms_data()
-{
-    QTest::addColumn<QByteArray>("form");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry"); // the place on the screen, the client area's size
-    QTest::addColumn<QStringList>("controls");
-    QTest::addColumn<QStringList>("tabOrder");
-    QTest::addColumn<QStringList>("actions"); // name, text, shortcut of each
-
+const FormRow formRows[] = {
     // The main window's caption is the program's title, not the form's.
-    QTest::newRow("main window") << QByteArray("mainWindow") << "MainWindow"
-                                 << "" << QRect(480, 280, 124, 241)
-                                 << QStringList{"panel",          "capacityLabel", "currentLabel",  "chargeTimeLabel",
-                                                "chargeTimeEdit", "aboutLink",     "referenceLink", "exitButton",
-                                                "capacityEdit",   "currentEdit"}
-                                 << QStringList{"exitButton", "chargeTimeEdit", "capacityEdit", "currentEdit"}
-                                 << QStringList{"aboutAction",     "О программе...", "Shift+F1",
-                                                "referenceAction", "Доп. инфо...",   "F1"};
-    QTest::newRow("About dialog") << QByteArray("aboutDialog") << "AboutDialog"
-                                  << "О программе..." << QRect(556, 417, 261, 157)
-                                  << QStringList{"okButton", "iconImage", "aboutText", "addressLink"}
-                                  << QStringList{"okButton", "aboutText"} << QStringList();
-    QTest::newRow("reference dialog") << QByteArray("referenceDialog") << "ReferenceDialog"
-                                      << "Дополнительная информация" << QRect(318, 241, 425, 332)
-                                      << QStringList{"okButton", "referenceText"}
-                                      << QStringList{"okButton", "referenceText"} << QStringList();
-}
+    {"main window",
+     &forms::mainWindow,
+     "MainWindow",
+     "",
+     {480, 280, 124, 241},
+     {"panel", "capacityLabel", "currentLabel", "chargeTimeLabel", "chargeTimeEdit", "aboutLink", "referenceLink",
+      "exitButton", "capacityEdit", "currentEdit"},
+     {"exitButton", "chargeTimeEdit", "capacityEdit", "currentEdit"},
+     {"aboutAction", "О программе...", "Shift+F1", "referenceAction", "Доп. инфо...", "F1"}},
+    {"About dialog",
+     &forms::aboutDialog,
+     "AboutDialog",
+     "О программе...",
+     {556, 417, 261, 157},
+     {"okButton", "iconImage", "aboutText", "addressLink"},
+     {"okButton", "aboutText"},
+     {}},
+    {"reference dialog",
+     &forms::referenceDialog,
+     "ReferenceDialog",
+     "Дополнительная информация",
+     {318, 241, 425, 332},
+     {"okButton", "referenceText"},
+     {"okButton", "referenceText"},
+     {}},
+};
 
-void TestFormLayout::forms()
+class Forms : public ::testing::TestWithParam<FormRow>
 {
-    QFETCH(QByteArray, form);
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
-    QFETCH(QStringList, controls);
-    QFETCH(QStringList, tabOrder);
-    QFETCH(QStringList, actions);
+};
 
-    const forms::Form &f = formNamed(form);
-    QCOMPARE(text(f.name), name);
-    QCOMPARE(text(f.caption), caption);
-    QCOMPARE(rect(f.geometry), geometry);
+TEST_P(Forms, areAsTheirDesignerFiles)
+{
+    const FormRow &row = GetParam();
+    const forms::Form &f = *row.form;
+    EXPECT_EQ(f.name, row.formName);
+    EXPECT_EQ(f.caption, row.caption);
+    EXPECT_EQ(place(f.geometry), place(row.geometry));
     // Every form in the font the forms were laid out in.
-    QCOMPARE(text(f.fontFamily), QStringLiteral("FreeSans"));
-    QCOMPARE(f.fontPoints, 8);
-    QStringList controlNames;
+    EXPECT_EQ(f.fontFamily, "FreeSans");
+    EXPECT_EQ(f.fontPoints, 8);
+    std::vector<std::string_view> controlNames;
     for (const forms::Control &c : f.controls)
-        controlNames.append(text(c.name));
-    QCOMPARE(controlNames, controls);
-    QCOMPARE(names(f.tabOrder), tabOrder);
-    QStringList actionTexts;
+        controlNames.push_back(c.name);
+    EXPECT_EQ(controlNames, row.controls);
+    EXPECT_EQ(names(f.tabOrder), row.tabOrder);
+    std::vector<std::string_view> actionTexts;
     for (const forms::Action &a : f.actions)
-        actionTexts << text(a.name) << text(a.text) << text(a.shortcut);
-    QCOMPARE(actionTexts, actions);
+        actionTexts.insert(actionTexts.end(), {a.name, a.text, a.shortcut});
+    EXPECT_EQ(actionTexts, row.actions);
 }
 
-void TestFormLayout::controls_data()
-{
-    QTest::addColumn<QByteArray>("form");
-    QTest::addColumn<Control>("expected");
+INSTANTIATE_TEST_SUITE_P(FormLayout, Forms, ::testing::ValuesIn(formRows), table::RowName());
 
-    // Blue underlined links with a pointing hand; fields with an I-beam;
-    // buttons, fields and text views take the focus by Tab unless the form
-    // says otherwise.
-    constexpr Colour Blue{0, 0, 255};
-    const QByteArray main("mainWindow");
-    QTest::newRow("main window: panel") << main
-                                        << Control{.name = "panel",
-                                                   .kind = Kind::Panel,
-                                                   .parent = "",
-                                                   .geometry = {0, 0, 124, 241},
-                                                   .cursor = Cursor::Arrow};
-    QTest::newRow("main window: capacityLabel") << main
-                                                << Control{.name = "capacityLabel",
-                                                           .kind = Kind::Label,
-                                                           .parent = "panel",
-                                                           .geometry = {16, 16, 80, 13},
-                                                           .text = "Ёмкость (mA*ч):",
-                                                           .buddy = "capacityEdit",
-                                                           .cursor = Cursor::Arrow};
-    QTest::newRow("main window: currentLabel") << main
-                                               << Control{.name = "currentLabel",
-                                                          .kind = Kind::Label,
-                                                          .parent = "panel",
-                                                          .geometry = {16, 64, 85, 13},
-                                                          .text = "Ток заряда (mA):",
-                                                          .buddy = "currentEdit",
-                                                          .cursor = Cursor::Arrow};
-    QTest::newRow("main window: chargeTimeLabel") << main
-                                                  << Control{.name = "chargeTimeLabel",
-                                                             .kind = Kind::Label,
-                                                             .parent = "panel",
-                                                             .geometry = {16, 112, 89, 13},
-                                                             .text = "Время заряда (ч):",
-                                                             .buddy = "chargeTimeEdit",
-                                                             .cursor = Cursor::Arrow};
+// A control of a form, as expected.
+struct ControlRow
+{
+    std::string_view name;
+    const forms::Form *form;
+    Control expected;
+};
+
+// Blue underlined links with a pointing hand; fields with an I-beam;
+// buttons, fields and text views take the focus by Tab unless the form
+// says otherwise.
+constexpr Colour Blue{0, 0, 255};
+
+const ControlRow controlRows[] = {
+    {"main window: panel", &forms::mainWindow,
+     Control{
+         .name = "panel", .kind = Kind::Panel, .parent = "", .geometry = {0, 0, 124, 241}, .cursor = Cursor::Arrow}},
+    {"main window: capacityLabel", &forms::mainWindow,
+     Control{.name = "capacityLabel",
+             .kind = Kind::Label,
+             .parent = "panel",
+             .geometry = {16, 16, 80, 13},
+             .text = "Ёмкость (mA*ч):",
+             .buddy = "capacityEdit",
+             .cursor = Cursor::Arrow}},
+    {"main window: currentLabel", &forms::mainWindow,
+     Control{.name = "currentLabel",
+             .kind = Kind::Label,
+             .parent = "panel",
+             .geometry = {16, 64, 85, 13},
+             .text = "Ток заряда (mA):",
+             .buddy = "currentEdit",
+             .cursor = Cursor::Arrow}},
+    {"main window: chargeTimeLabel", &forms::mainWindow,
+     Control{.name = "chargeTimeLabel",
+             .kind = Kind::Label,
+             .parent = "panel",
+             .geometry = {16, 112, 89, 13},
+             .text = "Время заряда (ч):",
+             .buddy = "chargeTimeEdit",
+             .cursor = Cursor::Arrow}},
     // The result field: read-only, focused by a click or an arrow key, not by Tab.
-    QTest::newRow("main window: chargeTimeEdit") << main
-                                                 << Control{.name = "chargeTimeEdit",
-                                                            .kind = Kind::Field,
-                                                            .parent = "panel",
-                                                            .geometry = {17, 128, 90, 21},
-                                                            .text = "16",
-                                                            .cursor = Cursor::IBeam,
-                                                            .readOnly = true,
-                                                            .takesFocus = true,
-                                                            .tabStop = false};
-    QTest::newRow("main window: aboutLink") << main
-                                            << Control{.name = "aboutLink",
-                                                       .kind = Kind::Link,
-                                                       .parent = "panel",
-                                                       .geometry = {25, 160, 77, 13},
-                                                       .text = "О программе...",
-                                                       .accessibleDescription = "Клавиши Shift+F1",
-                                                       .cursor = Cursor::PointingHand,
-                                                       .colour = Blue,
-                                                       .underlined = true};
-    QTest::newRow("main window: referenceLink") << main
-                                                << Control{.name = "referenceLink",
-                                                           .kind = Kind::Link,
-                                                           .parent = "panel",
-                                                           .geometry = {32, 176, 62, 13},
-                                                           .text = "Доп. инфо...",
-                                                           .accessibleDescription = "Клавиша F1",
-                                                           .cursor = Cursor::PointingHand,
-                                                           .colour = Blue,
-                                                           .underlined = true};
-    QTest::newRow("main window: exitButton") << main
-                                             << Control{.name = "exitButton",
-                                                        .kind = Kind::Button,
-                                                        .parent = "panel",
-                                                        .geometry = {24, 200, 75, 25},
-                                                        .text = "Выход",
-                                                        .cursor = Cursor::Arrow,
-                                                        .takesFocus = true,
-                                                        .tabStop = true};
+    {"main window: chargeTimeEdit", &forms::mainWindow,
+     Control{.name = "chargeTimeEdit",
+             .kind = Kind::Field,
+             .parent = "panel",
+             .geometry = {17, 128, 90, 21},
+             .text = "16",
+             .cursor = Cursor::IBeam,
+             .readOnly = true,
+             .takesFocus = true,
+             .tabStop = false}},
+    {"main window: aboutLink", &forms::mainWindow,
+     Control{.name = "aboutLink",
+             .kind = Kind::Link,
+             .parent = "panel",
+             .geometry = {25, 160, 77, 13},
+             .text = "О программе...",
+             .accessibleDescription = "Клавиши Shift+F1",
+             .cursor = Cursor::PointingHand,
+             .colour = Blue,
+             .underlined = true}},
+    {"main window: referenceLink", &forms::mainWindow,
+     Control{.name = "referenceLink",
+             .kind = Kind::Link,
+             .parent = "panel",
+             .geometry = {32, 176, 62, 13},
+             .text = "Доп. инфо...",
+             .accessibleDescription = "Клавиша F1",
+             .cursor = Cursor::PointingHand,
+             .colour = Blue,
+             .underlined = true}},
+    {"main window: exitButton", &forms::mainWindow,
+     Control{.name = "exitButton",
+             .kind = Kind::Button,
+             .parent = "panel",
+             .geometry = {24, 200, 75, 25},
+             .text = "Выход",
+             .cursor = Cursor::Arrow,
+             .takesFocus = true,
+             .tabStop = true}},
     // The input fields lie on the form, above the panel.
-    QTest::newRow("main window: capacityEdit")
-        << main
-        << Control{.name = "capacityEdit",
-                   .kind = Kind::Field,
-                   .parent = "",
-                   .geometry = {17, 32, 90, 21},
-                   .text = "1000",
-                   .hint = "Ёмкость батареи в mA*ч (например 170, 1000, 2300...)",
-                   .cursor = Cursor::IBeam,
-                   .selectAllOnClick = true,
-                   .takesFocus = true,
-                   .tabStop = true};
-    QTest::newRow("main window: currentEdit") << main
-                                              << Control{.name = "currentEdit",
-                                                         .kind = Kind::Field,
-                                                         .parent = "",
-                                                         .geometry = {17, 80, 90, 21},
-                                                         .text = "100",
-                                                         .hint = "Ток заряда в mA (например 100, 250...)",
-                                                         .cursor = Cursor::IBeam,
-                                                         .selectAllOnClick = true,
-                                                         .takesFocus = true,
-                                                         .tabStop = true};
+    {"main window: capacityEdit", &forms::mainWindow,
+     Control{.name = "capacityEdit",
+             .kind = Kind::Field,
+             .parent = "",
+             .geometry = {17, 32, 90, 21},
+             .text = "1000",
+             .hint = "Ёмкость батареи в mA*ч (например 170, 1000, 2300...)",
+             .cursor = Cursor::IBeam,
+             .selectAllOnClick = true,
+             .takesFocus = true,
+             .tabStop = true}},
+    {"main window: currentEdit", &forms::mainWindow,
+     Control{.name = "currentEdit",
+             .kind = Kind::Field,
+             .parent = "",
+             .geometry = {17, 80, 90, 21},
+             .text = "100",
+             .hint = "Ток заряда в mA (например 100, 250...)",
+             .cursor = Cursor::IBeam,
+             .selectAllOnClick = true,
+             .takesFocus = true,
+             .tabStop = true}},
 
-    const QByteArray about("aboutDialog");
-    QTest::newRow("About: okButton") << about
-                                     << Control{.name = "okButton",
-                                                .kind = Kind::Button,
-                                                .parent = "",
-                                                .geometry = {184, 128, 75, 25},
-                                                .text = "OK",
-                                                .cursor = Cursor::Arrow,
-                                                .takesFocus = true,
-                                                .tabStop = true};
+    {"About: okButton", &forms::aboutDialog,
+     Control{.name = "okButton",
+             .kind = Kind::Button,
+             .parent = "",
+             .geometry = {184, 128, 75, 25},
+             .text = "OK",
+             .cursor = Cursor::Arrow,
+             .takesFocus = true,
+             .tabStop = true}},
     // A label without a text: the program's icon.
-    QTest::newRow("About: iconImage") << about
-                                      << Control{.name = "iconImage",
-                                                 .kind = Kind::Image,
-                                                 .parent = "",
-                                                 .geometry = {16, 16, 32, 32},
-                                                 .cursor = Cursor::Arrow};
+    {"About: iconImage", &forms::aboutDialog,
+     Control{.name = "iconImage",
+             .kind = Kind::Image,
+             .parent = "",
+             .geometry = {16, 16, 32, 32},
+             .cursor = Cursor::Arrow}},
     // Its lines' trailing blanks kept.
-    QTest::newRow("About: aboutText") << about
-                                      << Control{.name = "aboutText",
-                                                 .kind = Kind::PlainText,
-                                                 .parent = "",
-                                                 .geometry = {72, 16, 145, 81},
-                                                 .text = "Программа для расчёта \n"
-                                                         "продолжительности заряда \n"
-                                                         "аккумуляторов.\n"
-                                                         "\n"
-                                                         "Авторы: команда Tolvik\n"
-                                                         "2026 г.",
-                                                 .cursor = Cursor::Arrow,
-                                                 .readOnly = true,
-                                                 .takesFocus = true,
-                                                 .tabStop = true};
-    QTest::newRow("About: addressLink") << about
-                                        << Control{.name = "addressLink",
-                                                   .kind = Kind::Link,
-                                                   .parent = "",
-                                                   .geometry = {72, 104, 176, 13},
-                                                   .text = "http://tolvik.example.org/doc/tolvik/",
-                                                   .cursor = Cursor::PointingHand,
-                                                   .colour = Blue,
-                                                   .underlined = true};
+    {"About: aboutText", &forms::aboutDialog,
+     Control{.name = "aboutText",
+             .kind = Kind::PlainText,
+             .parent = "",
+             .geometry = {72, 16, 145, 81},
+             .text = "Программа для расчёта \n"
+                     "продолжительности заряда \n"
+                     "аккумуляторов.\n"
+                     "\n"
+                     "Авторы: команда Tolvik\n"
+                     "2026 г.",
+             .cursor = Cursor::Arrow,
+             .readOnly = true,
+             .takesFocus = true,
+             .tabStop = true}},
+    {"About: addressLink", &forms::aboutDialog,
+     Control{.name = "addressLink",
+             .kind = Kind::Link,
+             .parent = "",
+             .geometry = {72, 104, 176, 13},
+             .text = "http://tolvik.example.org/doc/tolvik/",
+             .cursor = Cursor::PointingHand,
+             .colour = Blue,
+             .underlined = true}},
 
-    const QByteArray reference("referenceDialog");
-    QTest::newRow("reference: okButton") << reference
-                                         << Control{.name = "okButton",
-                                                    .kind = Kind::Button,
-                                                    .parent = "",
-                                                    .geometry = {176, 296, 75, 25},
-                                                    .text = "OK",
-                                                    .cursor = Cursor::Arrow,
-                                                    .takesFocus = true,
-                                                    .tabStop = true};
-    QTest::newRow("reference: referenceText") << reference
-                                              << Control{.name = "referenceText",
-                                                         .kind = Kind::Notes,
-                                                         .parent = "",
-                                                         .geometry = {0, 0, 425, 281},
-                                                         .text = FromReferenceFile,
-                                                         .accessibleName = "Справка о заряде аккумуляторов",
-                                                         .cursor = Cursor::Arrow,
-                                                         .readOnly = true,
-                                                         .takesFocus = true,
-                                                         .tabStop = true};
-}
+    {"reference: okButton", &forms::referenceDialog,
+     Control{.name = "okButton",
+             .kind = Kind::Button,
+             .parent = "",
+             .geometry = {176, 296, 75, 25},
+             .text = "OK",
+             .cursor = Cursor::Arrow,
+             .takesFocus = true,
+             .tabStop = true}},
+    {"reference: referenceText", &forms::referenceDialog,
+     Control{.name = "referenceText",
+             .kind = Kind::Notes,
+             .parent = "",
+             .geometry = {0, 0, 425, 281},
+             .text = FromReferenceFile,
+             .accessibleName = "Справка о заряде аккумуляторов",
+             .cursor = Cursor::Arrow,
+             .readOnly = true,
+             .takesFocus = true,
+             .tabStop = true}},
+};
 
-void TestFormLayout::controls()
+class Controls : public ::testing::TestWithParam<ControlRow>
 {
-    QFETCH(QByteArray, form);
-    QFETCH(Control, expected);
+};
 
-    const forms::Control &c = formNamed(form).control(expected.name);
-    QCOMPARE(kindName(c.kind), kindName(expected.kind));
-    QCOMPARE(text(c.parent), text(expected.parent));
-    QCOMPARE(rect(c.geometry), rect(expected.geometry));
-    if (expected.text != FromReferenceFile)
-        QCOMPARE(text(c.text), text(expected.text));
-    QCOMPARE(text(c.hint), text(expected.hint));
-    QCOMPARE(text(c.accessibleName), text(expected.accessibleName));
-    QCOMPARE(text(c.accessibleDescription), text(expected.accessibleDescription));
-    QCOMPARE(text(c.buddy), text(expected.buddy));
-    QCOMPARE(cursorName(c.cursor), cursorName(expected.cursor));
-    QCOMPARE(colourName(c.colour), colourName(expected.colour));
-    QCOMPARE(c.underlined, expected.underlined);
-    QCOMPARE(c.readOnly, expected.readOnly);
-    QCOMPARE(c.selectAllOnClick, expected.selectAllOnClick);
-    QCOMPARE(c.takesFocus, expected.takesFocus);
-    QCOMPARE(c.tabStop, expected.tabStop);
+TEST_P(Controls, areAsTheirDesignerFiles)
+{
+    const Control &expected = GetParam().expected;
+    const forms::Control &c = GetParam().form->control(expected.name);
+    EXPECT_STREQ(kindName(c.kind), kindName(expected.kind));
+    EXPECT_EQ(c.parent, expected.parent);
+    EXPECT_EQ(place(c.geometry), place(expected.geometry));
+    if (expected.text != FromReferenceFile) {
+        EXPECT_EQ(c.text, expected.text);
+    }
+    EXPECT_EQ(c.hint, expected.hint);
+    EXPECT_EQ(c.accessibleName, expected.accessibleName);
+    EXPECT_EQ(c.accessibleDescription, expected.accessibleDescription);
+    EXPECT_EQ(c.buddy, expected.buddy);
+    EXPECT_STREQ(cursorName(c.cursor), cursorName(expected.cursor));
+    EXPECT_EQ(colourName(c.colour), colourName(expected.colour));
+    EXPECT_EQ(c.underlined, expected.underlined);
+    EXPECT_EQ(c.readOnly, expected.readOnly);
+    EXPECT_EQ(c.selectAllOnClick, expected.selectAllOnClick);
+    EXPECT_EQ(c.takesFocus, expected.takesFocus);
+    EXPECT_EQ(c.tabStop, expected.tabStop);
 }
+
+INSTANTIATE_TEST_SUITE_P(FormLayout, Controls, ::testing::ValuesIn(controlRows), table::RowName());
 
 // The reference notes: res/reference.txt whole, without its final line
 // break; each paragraph indented by eight blanks.
-void TestFormLayout::referenceNotes()
+TEST(FormLayout, referenceNotes)
 {
-    const QString notes = text(forms::referenceDialog.control("referenceText").text);
-    QVERIFY2(notes.startsWith(QStringLiteral("        Зарядные устройства для никель-кадмиевых (NiCd)")),
-             qPrintable(notes.left(60)));
-    QVERIFY2(notes.endsWith(QStringLiteral("\nобщее время заряда должно быть не меньше расчётного.")),
-             qPrintable(notes.right(60)));
-    const QStringList lines = notes.split(u'\n');
-    QCOMPARE(lines.size(), 21);
-    QCOMPARE(lines[9].left(20), QStringLiteral("        Время заряда"));
+    const std::string_view notes = forms::referenceDialog.control("referenceText").text;
+    EXPECT_TRUE(notes.starts_with("        Зарядные устройства для никель-кадмиевых (NiCd)")) << notes.substr(0, 120);
+    EXPECT_TRUE(notes.ends_with("\nобщее время заряда должно быть не меньше расчётного."))
+        << notes.substr(notes.size() - std::min<std::size_t>(notes.size(), 120));
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = notes.find('\n', start);
+        lines.push_back(notes.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_TRUE(lines[9].starts_with("        Время заряда")) << lines[9];
 }
 
-QTEST_GUILESS_MAIN(TestFormLayout)
-#include "tst_form_layout.moc"
+} // namespace

@@ -6,145 +6,167 @@
 // when.
 
 #include "core/forms/main_form.h"
+#include "table.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
-class TestMainForm : public QObject
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+// A row printed by its name, where a case fails (rather than GoogleTest's
+// bytes of it).
+template <table::Named Row> void PrintTo(const Row &row, std::ostream *out)
 {
-    Q_OBJECT
+    *out << row.name;
+}
 
-private Q_SLOTS:
-    void recalculate_data();
-    void recalculate();
-    void failureText_data();
-    void failureText();
-    void failureBoxCopy_data();
-    void failureBoxCopy();
-    void announcement_data();
-    void announcement();
-    void announcementDelay();
+// The two fields' texts; whether the window shows the failure box, and the
+// result's or the box's text.
+struct RecalculateRow
+{
+    std::string_view name;
+    std::string_view capacity;
+    std::string_view current;
+    bool failure;
+    std::string_view text;
 };
 
-void TestMainForm::recalculate_data()
-{
-    QTest::addColumn<QByteArray>("capacity");
-    QTest::addColumn<QByteArray>("current");
-    QTest::addColumn<bool>("failure");
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("a result") << QByteArray("1000") << QByteArray("100") << false << QByteArray("16.00");
-    QTest::newRow("a result with its leading blank")
-        << QByteArray("1000") << QByteArray("250") << false << QByteArray(" 4.96");
-    QTest::newRow("invalid current: -") << QByteArray("1000") << QByteArray("x") << false << QByteArray("-");
-    QTest::newRow("empty capacity: -") << QByteArray("") << QByteArray("100") << false << QByteArray("-");
-    QTest::newRow("invalid capacity with a zero current: -, no failure")
-        << QByteArray("abc") << QByteArray("0") << false << QByteArray("-");
+constexpr RecalculateRow recalculateRows[] = {
+    {"a result", "1000", "100", false, "16.00"},
+    {"a result with its leading blank", "1000", "250", false, " 4.96"},
+    {"invalid current: -", "1000", "x", false, "-"},
+    {"empty capacity: -", "", "100", false, "-"},
+    {"invalid capacity with a zero current: -, no failure", "abc", "0", false, "-"},
     // The failures' texts end in a period.
-    QTest::newRow("zero current: division by zero")
-        << QByteArray("1000") << QByteArray("0") << true << QByteArray("Floating point division by zero.");
-    QTest::newRow("zero capacity and current: invalid operation")
-        << QByteArray("0") << QByteArray("0") << true << QByteArray("Invalid floating point operation.");
-}
+    {"zero current: division by zero", "1000", "0", true, "Floating point division by zero."},
+    {"zero capacity and current: invalid operation", "0", "0", true, "Invalid floating point operation."},
+};
 
-void TestMainForm::recalculate()
+class Recalculate : public ::testing::TestWithParam<RecalculateRow>
 {
-    QFETCH(QByteArray, capacity);
-    QFETCH(QByteArray, current);
-    QFETCH(bool, failure);
-    QFETCH(QByteArray, text);
+};
 
-    const auto shown = forms::recalculate(capacity.toStdString(), current.toStdString());
-    QCOMPARE(std::holds_alternative<forms::FailureText>(shown), failure);
+TEST_P(Recalculate, showsTheResultOrTheFailure)
+{
+    const RecalculateRow &row = GetParam();
+    const auto shown = forms::recalculate(row.capacity, row.current);
+    ASSERT_EQ(std::holds_alternative<forms::FailureText>(shown), row.failure);
     const std::string &shownText =
-        failure ? std::get<forms::FailureText>(shown).text : std::get<forms::ResultText>(shown).text;
-    QCOMPARE(QByteArray::fromStdString(shownText), text);
+        row.failure ? std::get<forms::FailureText>(shown).text : std::get<forms::ResultText>(shown).text;
+    EXPECT_EQ(shownText, row.text);
 }
 
-void TestMainForm::failureText_data()
-{
-    QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<QByteArray>("text");
+INSTANTIATE_TEST_SUITE_P(MainForm, Recalculate, ::testing::ValuesIn(recalculateRows), table::RowName());
 
+// A fault's message, and the failure box's text of it.
+struct FailureTextRow
+{
+    std::string_view name;
+    std::string_view message;
+    std::string_view text;
+};
+
+constexpr FailureTextRow failureTextRows[] = {
     // A period is added after a last character whose code is above '.'.
-    QTest::newRow("a letter: period added")
-        << QByteArray("Floating point division by zero") << QByteArray("Floating point division by zero.");
-    QTest::newRow("'/', just after '.': period added") << QByteArray("a/") << QByteArray("a/.");
-    QTest::newRow("a digit: period added") << QByteArray("code 5") << QByteArray("code 5.");
-    QTest::newRow("a Cyrillic letter (UTF-8): period added")
-        << QByteArray("\xd0\x9e\xd1\x88\xd0\xb8\xd0\xb1\xd0\xba\xd0\xb0")
-        << QByteArray("\xd0\x9e\xd1\x88\xd0\xb8\xd0\xb1\xd0\xba\xd0\xb0.");
-    QTest::newRow("a period: kept as it is") << QByteArray("Done.") << QByteArray("Done.");
-    QTest::newRow("'-', just before '.': kept") << QByteArray("a-") << QByteArray("a-");
-    QTest::newRow("'!': kept") << QByteArray("Stop!") << QByteArray("Stop!");
-    QTest::newRow("a blank: kept") << QByteArray("a ") << QByteArray("a ");
-    QTest::newRow("empty stays empty") << QByteArray("") << QByteArray("");
-}
+    {"a letter: period added", "Floating point division by zero", "Floating point division by zero."},
+    {"'/', just after '.': period added", "a/", "a/."},
+    {"a digit: period added", "code 5", "code 5."},
+    {"a Cyrillic letter (UTF-8): period added", "\xd0\x9e\xd1\x88\xd0\xb8\xd0\xb1\xd0\xba\xd0\xb0",
+     "\xd0\x9e\xd1\x88\xd0\xb8\xd0\xb1\xd0\xba\xd0\xb0."},
+    {"a period: kept as it is", "Done.", "Done."},
+    {"'-', just before '.': kept", "a-", "a-"},
+    {"'!': kept", "Stop!", "Stop!"},
+    {"a blank: kept", "a ", "a "},
+    {"empty stays empty", "", ""},
+};
 
-void TestMainForm::failureText()
+class FailureText : public ::testing::TestWithParam<FailureTextRow>
 {
-    QFETCH(QByteArray, message);
-    QFETCH(QByteArray, text);
-    QCOMPARE(QByteArray::fromStdString(forms::failureText(message.toStdString())), text);
-}
+};
 
-void TestMainForm::failureBoxCopy_data()
+TEST_P(FailureText, endsInAPeriod)
 {
-    QTest::addColumn<QByteArray>("caption");
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("copied");
-
-    QTest::newRow("the program's failure box")
-        << QByteArray("Квармель") << QByteArray("Floating point division by zero.")
-        << QByteArray("---------------------------\n"
-                      "Квармель\n"
-                      "---------------------------\n"
-                      "Floating point division by zero.\n"
-                      "---------------------------\n"
-                      "OK   \n"
-                      "---------------------------\n");
-    QTest::newRow("empty caption and text: empty lines kept") << QByteArray("") << QByteArray("")
-                                                              << QByteArray("---------------------------\n"
-                                                                            "\n"
-                                                                            "---------------------------\n"
-                                                                            "\n"
-                                                                            "---------------------------\n"
-                                                                            "OK   \n"
-                                                                            "---------------------------\n");
+    EXPECT_EQ(forms::failureText(GetParam().message), GetParam().text);
 }
 
-void TestMainForm::failureBoxCopy()
+INSTANTIATE_TEST_SUITE_P(MainForm, FailureText, ::testing::ValuesIn(failureTextRows), table::RowName());
+
+// The failure box's caption and text, and what Ctrl+C copies of it.
+struct CopyRow
 {
-    QFETCH(QByteArray, caption);
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, copied);
-    QCOMPARE(QByteArray::fromStdString(forms::failureBoxCopy(caption.toStdString(), text.toStdString())), copied);
-}
+    std::string_view name;
+    std::string_view caption;
+    std::string_view text;
+    std::string_view copied;
+};
 
-void TestMainForm::announcement_data()
+constexpr CopyRow copyRows[] = {
+    {"the program's failure box", "Квармель", "Floating point division by zero.",
+     "---------------------------\n"
+     "Квармель\n"
+     "---------------------------\n"
+     "Floating point division by zero.\n"
+     "---------------------------\n"
+     "OK   \n"
+     "---------------------------\n"},
+    {"empty caption and text: empty lines kept", "", "",
+     "---------------------------\n"
+     "\n"
+     "---------------------------\n"
+     "\n"
+     "---------------------------\n"
+     "OK   \n"
+     "---------------------------\n"},
+};
+
+class FailureBoxCopy : public ::testing::TestWithParam<CopyRow>
 {
-    QTest::addColumn<QByteArray>("result");
-    QTest::addColumn<QByteArray>("told");
+};
 
-    // The result field's label, a blank, the result without its leading blanks.
-    QTest::newRow("leading blank dropped") << QByteArray(" 4.96") << QByteArray("Время заряда (ч): 4.96");
-    QTest::newRow("several leading blanks dropped") << QByteArray("   7.00") << QByteArray("Время заряда (ч): 7.00");
-    QTest::newRow("no leading blank") << QByteArray("16.00") << QByteArray("Время заряда (ч): 16.00");
-    QTest::newRow("a sign kept") << QByteArray("-0.00") << QByteArray("Время заряда (ч): -0.00");
-    QTest::newRow("an invalid result") << QByteArray("-") << QByteArray("Время заряда (ч): -");
-}
-
-void TestMainForm::announcement()
+TEST_P(FailureBoxCopy, copiesAsWindowsDoes)
 {
-    QFETCH(QByteArray, result);
-    QFETCH(QByteArray, told);
-    QCOMPARE(QByteArray::fromStdString(forms::announcement("Время заряда (ч):", result.toStdString())), told);
+    const CopyRow &row = GetParam();
+    EXPECT_EQ(forms::failureBoxCopy(row.caption, row.text), row.copied);
 }
+
+INSTANTIATE_TEST_SUITE_P(MainForm, FailureBoxCopy, ::testing::ValuesIn(copyRows), table::RowName());
+
+// A result, and what a screen reader is told of it: the result field's
+// label, a blank, the result without its leading blanks.
+struct AnnouncementRow
+{
+    std::string_view name;
+    std::string_view result;
+    std::string_view told;
+};
+
+constexpr AnnouncementRow announcementRows[] = {
+    {"leading blank dropped", " 4.96", "Время заряда (ч): 4.96"},
+    {"several leading blanks dropped", "   7.00", "Время заряда (ч): 7.00"},
+    {"no leading blank", "16.00", "Время заряда (ч): 16.00"},
+    {"a sign kept", "-0.00", "Время заряда (ч): -0.00"},
+    {"an invalid result", "-", "Время заряда (ч): -"},
+};
+
+class Announcement : public ::testing::TestWithParam<AnnouncementRow>
+{
+};
+
+TEST_P(Announcement, namesTheResult)
+{
+    EXPECT_EQ(forms::announcement("Время заряда (ч):", GetParam().result), GetParam().told);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainForm, Announcement, ::testing::ValuesIn(announcementRows), table::RowName());
 
 // A new result is told once it has stood for half a second.
-void TestMainForm::announcementDelay()
+TEST(MainForm, announcementDelay)
 {
-    QCOMPARE(qint64(forms::AnnouncementDelay.count()), qint64(500));
+    EXPECT_EQ(forms::AnnouncementDelay.count(), 500);
 }
 
-QTEST_GUILESS_MAIN(TestMainForm)
-#include "tst_main_form.moc"
+} // namespace

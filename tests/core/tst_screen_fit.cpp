@@ -4,49 +4,56 @@
 // Where a window's frame goes to fit the screen's available area.
 
 #include "core/forms/screen_fit.h"
+#include "table.h"
 
-#include <QPoint>
-#include <QRect>
-#include <QTest>
+#include <gtest/gtest.h>
 
-class TestScreenFit : public QObject
+#include <ostream>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// A row printed by its name, where a case fails (rather than GoogleTest's
+// bytes of it).
+template <table::Named Row> void PrintTo(const Row &row, std::ostream *out)
 {
-    Q_OBJECT
+    *out << row.name;
+}
 
-private Q_SLOTS:
-    void fitInside_data();
-    void fitInside();
+// A window's frame, the screen's available area, and where the frame goes.
+struct FitRow
+{
+    std::string_view name;
+    forms::Rect frame;
+    forms::Rect available;
+    forms::Point fitted;
 };
 
-void TestScreenFit::fitInside_data()
-{
-    QTest::addColumn<QRect>("frame");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("fitted");
+constexpr forms::Rect Screen{0, 0, 640, 480};
 
-    const QRect screen(0, 0, 640, 480);
-    QTest::newRow("fits: stays") << QRect(480, 200, 126, 262) << screen << QPoint(480, 200);
-    QTest::newRow("fits exactly at the corner") << QRect(514, 218, 126, 262) << screen << QPoint(514, 218);
-    QTest::newRow("below the bottom: up the least") << QRect(480, 280, 126, 262) << screen << QPoint(480, 218);
-    QTest::newRow("past the right: left the least") << QRect(600, 10, 126, 262) << screen << QPoint(514, 10);
-    QTest::newRow("above and left of it: down and right") << QRect(-20, -5, 126, 262) << screen << QPoint(0, 0);
-    QTest::newRow("taller than the screen: to its top")
-        << QRect(194, 50, 126, 262) << QRect(0, 0, 320, 200) << QPoint(194, 0);
-    QTest::newRow("larger than the screen: to its corner")
-        << QRect(318, 241, 427, 353) << QRect(0, 0, 320, 200) << QPoint(0, 0);
-    QTest::newRow("a panel above and a second screen to the left")
-        << QRect(2250, 10, 126, 262) << QRect(1280, 32, 1024, 736) << QPoint(2178, 32);
+constexpr FitRow fitRows[] = {
+    {"fits: stays", {480, 200, 126, 262}, Screen, {480, 200}},
+    {"fits exactly at the corner", {514, 218, 126, 262}, Screen, {514, 218}},
+    {"below the bottom: up the least", {480, 280, 126, 262}, Screen, {480, 218}},
+    {"past the right: left the least", {600, 10, 126, 262}, Screen, {514, 10}},
+    {"above and left of it: down and right", {-20, -5, 126, 262}, Screen, {0, 0}},
+    {"taller than the screen: to its top", {194, 50, 126, 262}, {0, 0, 320, 200}, {194, 0}},
+    {"larger than the screen: to its corner", {318, 241, 427, 353}, {0, 0, 320, 200}, {0, 0}},
+    {"a panel above and a second screen to the left", {2250, 10, 126, 262}, {1280, 32, 1024, 736}, {2178, 32}},
+};
+
+class FitInside : public ::testing::TestWithParam<FitRow>
+{
+};
+
+TEST_P(FitInside, movesTheFrameTheLeast)
+{
+    const FitRow &row = GetParam();
+    const forms::Point point = forms::fitInside(row.frame, row.available);
+    EXPECT_EQ(std::pair(point.x, point.y), std::pair(row.fitted.x, row.fitted.y));
 }
 
-void TestScreenFit::fitInside()
-{
-    QFETCH(QRect, frame);
-    QFETCH(QRect, available);
-    QFETCH(QPoint, fitted);
-    const forms::Point point = forms::fitInside({frame.x(), frame.y(), frame.width(), frame.height()},
-                                                {available.x(), available.y(), available.width(), available.height()});
-    QCOMPARE(QPoint(point.x, point.y), fitted);
-}
+INSTANTIATE_TEST_SUITE_P(ScreenFit, FitInside, ::testing::ValuesIn(fitRows), table::RowName());
 
-QTEST_GUILESS_MAIN(TestScreenFit)
-#include "tst_screen_fit.moc"
+} // namespace

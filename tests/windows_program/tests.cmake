@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Windows build's tests. Under Wine, in a Wine prefix of their own (made
-# by the first test, removed by the last), in a real X server with a window
-# manager: the Windows front end's forms in process, the end-to-end scenarios
-# against the real tolvik.exe at 96, 144 and 192 dots per inch, with and
-# without a bitmap "MS Sans Serif" on the system, what its screen readers
-# read, and the installer. Natively: the release files.
+# by the first test, removed by the last): the shared core's tests; and in a
+# real X server with a window manager, the Windows front end's forms in
+# process, the end-to-end scenarios against the real tolvik.exe at 96, 144
+# and 192 dots per inch, with and without a bitmap "MS Sans Serif" on the
+# system, what its screen readers read, and the installer. Natively: the
+# release files.
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 # No first-run installers of Mono and Gecko, no menu entries and file
 # associations written for what is installed, no Wine debugging output;
@@ -20,10 +21,10 @@ add_test(NAME wine_prefix_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_pr
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_prefix_removed PROPERTIES FIXTURES_CLEANUP wine)
 
-# GoogleTest, from Debian's source of it, for the tests of the Windows front
-# end's own code (its warnings are not the project's).
-add_subdirectory(/usr/src/googletest ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+# The shared core's tests, the same as every build's, each run by Wine (a
+# console program: no X server).
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+include(${CMAKE_CURRENT_SOURCE_DIR}/core/tests.cmake)
 
 # The forms in process: their layout at every DPI, hints, cursors, the
 # fields' bound, the failure box. The program's resources (its icon, the
@@ -84,8 +85,9 @@ endforeach()
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_installer PROPERTIES LABELS "install;wine")
 
-set(wine_tests tst_win32_forms ${scenario_runs} tst_installer)
+set(wine_tests ${core_tests} tst_win32_forms ${scenario_runs} tst_installer)
 set_property(TEST ${wine_tests} APPEND PROPERTY FIXTURES_REQUIRED wine)
+set_property(TEST ${core_tests} APPEND PROPERTY LABELS wine)
 set_tests_properties(tst_win32_forms ${scenario_runs} PROPERTIES LABELS "e2e;wine")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS wine)
 foreach(test wine_prefix wine_prefix_removed ${wine_tests})
