@@ -78,6 +78,61 @@ struct Control
     bool tabStop = false;
 };
 
+// A key with its modifiers, as a form's shortcut names it.
+struct Keys
+{
+    // A function key's number (1 for F1), or 0 where the key is a character.
+    int functionKey = 0;
+    // The key's character, an upper-case letter or a digit, where it is one.
+    char character = 0;
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+
+    friend bool operator==(const Keys &, const Keys &) = default;
+};
+
+// The keys of a shortcut as Qt writes it, parsed where the forms' data is
+// compiled: a text that names no key, or names one otherwise, throws (and so
+// fails the build). Example: "Shift+F1" -> {.functionKey = 1, .shift = true}.
+constexpr Keys parseShortcut(std::string_view text)
+{
+    Keys keys;
+    bool named = false;
+    while (true) {
+        const std::size_t plus = text.find('+');
+        const std::string_view part = text.substr(0, plus);
+        if (plus != std::string_view::npos && part == "Shift")
+            keys.shift = true;
+        else if (plus != std::string_view::npos && part == "Ctrl")
+            keys.control = true;
+        else if (plus != std::string_view::npos && part == "Alt")
+            keys.alt = true;
+        else if (plus == std::string_view::npos && part.size() == 1 &&
+                 ((part[0] >= 'A' && part[0] <= 'Z') || (part[0] >= '0' && part[0] <= '9'))) {
+            keys.character = part[0];
+            named = true;
+        } else if (plus == std::string_view::npos && part.size() >= 2 && part.size() <= 3 && part[0] == 'F') {
+            for (const char digit : part.substr(1)) {
+                if (digit < '0' || digit > '9')
+                    throw std::invalid_argument("a shortcut's key that is no key");
+                keys.functionKey = keys.functionKey * 10 + (digit - '0');
+            }
+            if (keys.functionKey < 1 || keys.functionKey > 24)
+                throw std::invalid_argument("a function key beyond F24");
+            named = true;
+        } else {
+            throw std::invalid_argument("a shortcut's part that is no key or modifier");
+        }
+        if (plus == std::string_view::npos)
+            break;
+        text.remove_prefix(plus + 1);
+    }
+    if (!named)
+        throw std::invalid_argument("a shortcut without a key");
+    return keys;
+}
+
 // A key of the form's own, which does what the action named does.
 struct Action
 {
@@ -85,6 +140,7 @@ struct Action
     std::string_view text;
     // As Qt writes it: "F1", "Shift+F1".
     std::string_view shortcut;
+    Keys keys = parseShortcut(shortcut);
 };
 
 // The margin around a text of several lines (PlainText, Notes), at 96 dots

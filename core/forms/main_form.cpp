@@ -24,6 +24,17 @@ std::string failureText(std::string_view message)
     return text;
 }
 
+std::string failureMessage(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &exception) {
+        return exception.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
 std::string failureBoxCopy(std::string_view caption, std::string_view text)
 {
     constexpr std::string_view Rule = "---------------------------\n";

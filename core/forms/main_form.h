@@ -9,6 +9,7 @@
 // reader once the typing pauses.
 
 #include <chrono>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,11 @@ std::variant<ResultText, FailureText> recalculate(std::string_view capacity, std
 // message ends in a character after "." (by its code).
 // Example: "Floating point division by zero" -> "Floating point division by zero.".
 std::string failureText(std::string_view message);
+
+// The message of a failure that escaped a handler, for the failure box:
+// what() of a std::exception, "Unknown exception" for anything else thrown.
+// Example: std::runtime_error("no memory") -> "no memory".
+std::string failureMessage(const std::exception_ptr &failure);
 
 // What Ctrl+C copies of the failure box, as Windows' message boxes give it:
 // the caption, the text and the button, each between lines of dashes.

@@ -3,6 +3,7 @@
 
 #include "qt/app/application.h"
 
+#include "core/forms/main_form.h"
 #include "core/program/program.h"
 #include "qt/app/interface_setup.h"
 
@@ -33,16 +34,8 @@ void Application::reportCurrentException()
     const std::exception_ptr current = std::current_exception();
     if (!current)
         return; // called outside a catch block: nothing to report
-    QString message;
-    try {
-        std::rethrow_exception(current);
-    } catch (const std::exception &e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        message = QStringLiteral("Unknown exception");
-    }
     if (Application *application = instance())
-        application->showFailure(message);
+        application->showFailure(QString::fromStdString(forms::failureMessage(current)));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,6 +185,54 @@ TEST_P(Forms, areAsTheirDesignerFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(FormLayout, Forms, ::testing::ValuesIn(formRows), table::RowName());
+
+// The main window's keys, parsed with its data.
+TEST(FormLayout, actionsKeys)
+{
+    ASSERT_EQ(forms::mainWindow.actions.size(), 2U);
+    EXPECT_EQ(forms::mainWindow.actions[0].keys, (forms::Keys{.functionKey = 1, .shift = true}));
+    EXPECT_EQ(forms::mainWindow.actions[1].keys, (forms::Keys{.functionKey = 1}));
+}
+
+// A shortcut's text, and its keys; or none, where the text is no shortcut.
+struct ShortcutRow
+{
+    std::string_view name;
+    std::string_view text;
+    std::optional<forms::Keys> keys;
+};
+
+const ShortcutRow shortcutRows[] = {
+    {"a function key", "F1", forms::Keys{.functionKey = 1}},
+    {"the last function key", "F24", forms::Keys{.functionKey = 24}},
+    {"with Shift", "Shift+F1", forms::Keys{.functionKey = 1, .shift = true}},
+    {"a letter with Ctrl and Alt", "Ctrl+Alt+C", forms::Keys{.character = 'C', .control = true, .alt = true}},
+    {"a digit with Ctrl+Shift", "Ctrl+Shift+5", forms::Keys{.character = '5', .shift = true, .control = true}},
+    {"empty: no key", "", std::nullopt},
+    {"a modifier alone", "Shift", std::nullopt},
+    {"a modifier last", "F1+Shift", std::nullopt},
+    {"beyond F24", "F25", std::nullopt},
+    {"F0", "F0", std::nullopt},
+    {"a function key's name misspelt", "F1x", std::nullopt},
+    {"a lower-case letter", "Ctrl+c", std::nullopt},
+    {"a modifier it does not know", "Meta+F1", std::nullopt},
+    {"a plus without a key", "Shift+", std::nullopt},
+};
+
+class Shortcut : public ::testing::TestWithParam<ShortcutRow>
+{
+};
+
+TEST_P(Shortcut, parsesOrRefuses)
+{
+    const ShortcutRow &row = GetParam();
+    if (row.keys)
+        EXPECT_EQ(forms::parseShortcut(row.text), *row.keys);
+    else
+        EXPECT_THROW(forms::parseShortcut(row.text), std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormLayout, Shortcut, ::testing::ValuesIn(shortcutRows), table::RowName());
 
 // A control of a form, as expected.
 struct ControlRow

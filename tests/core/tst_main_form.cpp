@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -162,6 +164,15 @@ TEST_P(Announcement, namesTheResult)
 }
 
 INSTANTIATE_TEST_SUITE_P(MainForm, Announcement, ::testing::ValuesIn(announcementRows), table::RowName());
+
+// What escapes a handler, and the message the failure box then gives.
+TEST(MainForm, failureMessage)
+{
+    EXPECT_EQ(forms::failureMessage(std::make_exception_ptr(std::runtime_error("no memory"))), "no memory");
+    EXPECT_EQ(forms::failureMessage(std::make_exception_ptr(std::bad_alloc())), "std::bad_alloc");
+    EXPECT_EQ(forms::failureMessage(std::make_exception_ptr(42)), "Unknown exception");
+    EXPECT_EQ(forms::failureMessage(std::make_exception_ptr(std::string("not an exception"))), "Unknown exception");
+}
 
 // A new result is told once it has stood for half a second.
 TEST(MainForm, announcementDelay)

@@ -84,14 +84,7 @@ void reportCurrentException()
     const std::exception_ptr current = std::current_exception();
     if (!current)
         return; // called outside a catch block: nothing to report
-    std::string message = "Unknown exception";
-    try {
-        std::rethrow_exception(current);
-    } catch (const std::exception &exception) {
-        message = exception.what();
-    } catch (...) {
-    }
-    showFailureBox(GetActiveWindow(), forms::failureText(message));
+    showFailureBox(GetActiveWindow(), forms::failureText(forms::failureMessage(current)));
 }
 
 } // namespace win32

@@ -17,7 +17,6 @@
 #include <richedit.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace win32 {
 
@@ -32,38 +31,10 @@ bool isTextLike(forms::Kind kind)
     return kind == forms::Kind::Label || kind == forms::Kind::Link;
 }
 
-// A key of the form's own, as Qt writes it ("F1", "Shift+F1"): its virtual
-// key and whether Shift, Ctrl and Alt go with it.
-struct Shortcut
+// The virtual key of a form's key.
+UINT virtualKey(const forms::Keys &keys)
 {
-    UINT key = 0;
-    bool shift = false;
-    bool control = false;
-    bool alt = false;
-};
-
-Shortcut parseShortcut(std::string_view text)
-{
-    Shortcut shortcut;
-    while (!text.empty()) {
-        const std::size_t plus = text.find('+');
-        const std::string_view part = text.substr(0, plus);
-        if (part == "Shift")
-            shortcut.shift = true;
-        else if (part == "Ctrl")
-            shortcut.control = true;
-        else if (part == "Alt")
-            shortcut.alt = true;
-        else if (part.size() > 1 && part[0] == 'F') {
-            int number = 0;
-            std::from_chars(part.data() + 1, part.data() + part.size(), number);
-            shortcut.key = UINT(VK_F1 + number - 1);
-        } else if (part.size() == 1) {
-            shortcut.key = UINT(static_cast<unsigned char>(part[0]));
-        }
-        text = plus == std::string_view::npos ? std::string_view() : text.substr(plus + 1);
-    }
-    return shortcut;
+    return keys.functionKey > 0 ? UINT(VK_F1 + keys.functionKey - 1) : UINT(static_cast<unsigned char>(keys.character));
 }
 
 COLORREF colourRef(forms::Colour colour)
@@ -433,9 +404,8 @@ bool FormWindow::handleKey(const MSG &message)
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
     const bool alt = GetKeyState(VK_MENU) < 0;
     for (const forms::Action &action : m_form.actions) {
-        const Shortcut shortcut = parseShortcut(action.shortcut);
-        if (shortcut.key == message.wParam && shortcut.shift == shift && shortcut.control == ctrl &&
-            shortcut.alt == alt) {
+        const forms::Keys &keys = action.keys;
+        if (virtualKey(keys) == message.wParam && keys.shift == shift && keys.control == ctrl && keys.alt == alt) {
             actionTriggered(action.name);
             return true;
         }
