@@ -56,8 +56,9 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE /*hPrevInstance*/, PWSTR /*lp
     // The windows, owned here for the whole run and destroyed in the reverse
     // order; the dialogs' windows are made at their first showing.
     win32::EventLoop loop;
-    win32::DialogWindow about(hInstance, loop, forms::aboutDialog);
-    win32::DialogWindow reference(hInstance, loop, forms::referenceDialog);
+    win32::DialogWindow about(hInstance, loop, forms::aboutDialog, std::size_t(forms::AboutDialogControl::okButton));
+    win32::DialogWindow reference(hInstance, loop, forms::referenceDialog,
+                                  std::size_t(forms::ReferenceDialogControl::okButton));
     win32::MainWindow mainWindow(hInstance, about, reference);
     if (!mainWindow.create()) {
         win32::writeError(std::string(program::name) + ": окно программы не открывается\n");

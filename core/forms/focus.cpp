@@ -7,31 +7,31 @@
 
 namespace forms {
 
-std::string_view initialFocus(const Form &form)
+std::optional<std::size_t> initialFocus(const Form &form)
 {
-    for (const std::string_view name : form.tabOrder) {
-        if (form.control(name).tabStop)
-            return name;
+    for (const std::size_t place : form.tabOrder) {
+        if (form.control(place).tabStop)
+            return place;
     }
-    return {};
+    return std::nullopt;
 }
 
-std::string_view arrowKeyFocus(const Form &form, std::string_view from, bool forward)
+std::optional<std::size_t> arrowKeyFocus(const Form &form, std::size_t from, bool forward)
 {
     const auto &order = form.tabOrder;
     const auto position = std::find(order.begin(), order.end(), from);
     if (position == order.end())
-        return {};
+        return std::nullopt;
     const std::string_view parent = form.control(from).parent;
     const auto count = static_cast<std::ptrdiff_t>(order.size());
     const std::ptrdiff_t start = position - order.begin();
     for (std::ptrdiff_t step = 1; step < count; ++step) {
         const std::ptrdiff_t index = ((forward ? start + step : start - step) % count + count) % count;
-        const Control &candidate = form.control(order[static_cast<std::size_t>(index)]);
-        if (candidate.parent == parent && candidate.takesFocus)
-            return candidate.name;
+        const std::size_t candidate = order[static_cast<std::size_t>(index)];
+        if (form.control(candidate).parent == parent && form.control(candidate).takesFocus)
+            return candidate;
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace forms

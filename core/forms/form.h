@@ -12,10 +12,12 @@
 
 #include "core/forms/colour_contrast.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 namespace forms {
 
@@ -64,8 +66,8 @@ struct Control
     std::string_view hint;
     std::string_view accessibleName;
     std::string_view accessibleDescription;
-    // For a label: the control it names.
-    std::string_view buddy;
+    // For a label: the place of the control it names.
+    std::optional<std::size_t> buddy;
     Cursor cursor = Cursor::Arrow;
     // The text's colour, where the form sets one.
     std::optional<Colour> colour;
@@ -157,20 +159,17 @@ struct Form
     std::string_view fontFamily;
     int fontPoints = 0;
     std::span<const Control> controls;
-    // The focus chain, as the form orders it: tab stops and the controls
-    // that take the focus otherwise.
-    std::span<const std::string_view> tabOrder;
+    // The focus chain, as the form orders it, by the controls' places: tab
+    // stops and the controls that take the focus otherwise.
+    std::span<const std::size_t> tabOrder;
     std::span<const Action> actions;
 
-    // The control so named; throws std::out_of_range where there is none.
-    constexpr const Control &control(std::string_view controlName) const
-    {
-        for (const Control &c : controls) {
-            if (c.name == controlName)
-                return c;
-        }
-        throw std::out_of_range("no such control");
-    }
+    // A control by its place, or by its name in the form's enumeration
+    // (MainWindowControl::capacityEdit, ...).
+    constexpr const Control &control(std::size_t place) const { return controls[place]; }
+    template <typename Name>
+    requires std::is_enum_v<Name>
+    constexpr const Control &control(Name named) const { return controls[static_cast<std::size_t>(named)]; }
 };
 
 } // namespace forms

@@ -7,10 +7,11 @@
 
 namespace forms {
 
-std::variant<ResultText, FailureText> recalculate(std::string_view capacity, std::string_view current)
+std::variant<ResultText, FailureText> recalculate(const InputTexts &texts)
 {
     try {
-        return ResultText{calc::chargeTimeText(capacity, current)};
+        // The capacity and the current, as inputFields orders them.
+        return ResultText{calc::chargeTimeText(texts[0], texts[1])};
     } catch (const calc::ArithmeticFault &fault) {
         return FailureText{failureText(fault.what())};
     }

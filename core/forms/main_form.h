@@ -8,6 +8,9 @@
 // (the result field then keeps its text); a new result is told to a screen
 // reader once the typing pauses.
 
+#include "core/forms/layouts.h"
+
+#include <array>
 #include <chrono>
 #include <exception>
 #include <string>
@@ -28,10 +31,17 @@ struct FailureText
     std::string text;
 };
 
-// What an edit of either field shows, from the texts of both (UTF-8).
-// Example: ("1000", "250") -> ResultText{" 4.96"}, ("1000", "x") -> ResultText{"-"},
-// ("1000", "0") -> FailureText{"Floating point division by zero."}.
-std::variant<ResultText, FailureText> recalculate(std::string_view capacity, std::string_view current);
+// The main window's fields whose every edit recalculates, each giving the
+// calculation the argument of its place here: the capacity, then the current.
+inline constexpr std::array inputFields{MainWindowControl::capacityEdit, MainWindowControl::currentEdit};
+
+// The input fields' texts (UTF-8), in the order of inputFields.
+using InputTexts = std::array<std::string, inputFields.size()>;
+
+// What an edit of an input field shows, from the texts of all of them.
+// Example: {"1000", "250"} -> ResultText{" 4.96"}, {"1000", "x"} -> ResultText{"-"},
+// {"1000", "0"} -> FailureText{"Floating point division by zero."}.
+std::variant<ResultText, FailureText> recalculate(const InputTexts &texts);
 
 // The failure box's text for a failure's message: a "." added where the
 // message ends in a character after "." (by its code).

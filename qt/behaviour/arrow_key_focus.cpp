@@ -13,7 +13,8 @@ namespace {
 class ArrowKeyFocus : public QObject
 {
 public:
-    ArrowKeyFocus(QWidget &button, const forms::Form &form) : QObject(&button), m_button(button), m_form(form)
+    ArrowKeyFocus(QWidget &button, const forms::Form &form, std::size_t place)
+        : QObject(&button), m_button(button), m_form(form), m_place(place)
     {
         button.installEventFilter(this);
     }
@@ -32,8 +33,8 @@ protected:
         case Qt::Key_Down:
         case Qt::Key_Right: {
             const bool forward = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right;
-            const std::string_view name = forms::arrowKeyFocus(m_form, m_button.objectName().toStdString(), forward);
-            if (!name.empty()) {
+            if (const auto target = forms::arrowKeyFocus(m_form, m_place, forward)) {
+                const std::string_view name = m_form.control(*target).name;
                 if (auto *next =
                         m_button.window()->findChild<QWidget *>(QString::fromUtf8(name.data(), qsizetype(name.size()))))
                     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -48,11 +49,12 @@ protected:
 private:
     QWidget &m_button;
     const forms::Form &m_form;
+    std::size_t m_place;
 };
 
 } // namespace
 
-void moveFocusWithArrowKeys(QWidget &button, const forms::Form &form)
+void moveFocusWithArrowKeys(QWidget &button, const forms::Form &form, std::size_t place)
 {
-    new ArrowKeyFocus(button, form);
+    new ArrowKeyFocus(button, form, place);
 }

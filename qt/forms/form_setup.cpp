@@ -41,9 +41,13 @@ void placeForm(QWidget &form)
 
 void moveFocusWithArrowKeysFromButtons(QWidget &form, const forms::Form &data)
 {
-    const QList<QAbstractButton *> buttons = form.findChildren<QAbstractButton *>();
-    for (QAbstractButton *button : buttons)
-        moveFocusWithArrowKeys(*button, data);
+    for (std::size_t place = 0; place < data.controls.size(); ++place) {
+        const forms::Control &control = data.controls[place];
+        if (control.kind != forms::Kind::Button)
+            continue;
+        if (auto *button = form.findChild<QAbstractButton *>(QString::fromUtf8(control.name)))
+            moveFocusWithArrowKeys(*button, data, place);
+    }
 }
 
 void showFocusFrame(QWidget &form)

@@ -26,8 +26,10 @@ MainWindow::MainWindow(QWidget *parent)
     setFormBorder(*this, FormBorder::FixedWindow);
     placeForm(*this);
     connectControls();
-    if (auto *first = findChild<QWidget *>(QString::fromUtf8(forms::initialFocus(forms::mainWindow))))
-        first->setFocus(Qt::OtherFocusReason);
+    if (const auto first = forms::initialFocus(forms::mainWindow)) {
+        if (auto *control = findChild<QWidget *>(QString::fromUtf8(forms::mainWindow.control(*first).name)))
+            control->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -41,8 +43,8 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::connectControls()
 {
     // textEdited: every edit by the user, never a programmatic setText.
-    connect(ui->capacityEdit, &QLineEdit::textEdited, this, guarded(this, &MainWindow::recalculate));
-    connect(ui->currentEdit, &QLineEdit::textEdited, this, guarded(this, &MainWindow::recalculate));
+    for (const forms::MainWindowControl field : forms::inputFields)
+        connect(inputField(field), &QLineEdit::textEdited, this, guarded(this, &MainWindow::recalculate));
     connect(ui->aboutLink, &LinkLabel::clicked, this, guarded(this, &MainWindow::showAbout));
     connect(ui->referenceLink, &LinkLabel::clicked, this, guarded(this, &MainWindow::showReference));
     // The links' keys (Shift+F1 and F1), from wherever the focus is.
@@ -53,8 +55,10 @@ void MainWindow::connectControls()
 
 void MainWindow::recalculate()
 {
-    const auto outcome =
-        forms::recalculate(ui->capacityEdit->text().toStdString(), ui->currentEdit->text().toStdString());
+    forms::InputTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = inputField(forms::inputFields[i])->text().toStdString();
+    const auto outcome = forms::recalculate(texts);
     if (const auto *failure = std::get_if<forms::FailureText>(&outcome)) {
         Application::instance()->showFailure(QString::fromStdString(failure->text));
         return;
@@ -63,6 +67,11 @@ void MainWindow::recalculate()
     // The result is not where the focus is: a screen reader is told it.
     m_resultAnnouncement->announce(QString::fromStdString(
         forms::announcement(ui->chargeTimeLabel->text().toStdString(), ui->chargeTimeEdit->text().toStdString())));
+}
+
+QLineEdit *MainWindow::inputField(forms::MainWindowControl field) const
+{
+    return findChild<QLineEdit *>(QString::fromUtf8(forms::mainWindow.control(field).name));
 }
 
 void MainWindow::showAbout()

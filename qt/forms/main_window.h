@@ -12,9 +12,16 @@
 
 #include <QWidget>
 
+#include <cstddef>
+
 #include <memory>
 
 class Announcement;
+class QLineEdit;
+
+namespace forms {
+enum class MainWindowControl : std::size_t;
+}
 
 namespace Ui {
 class MainWindow;
@@ -45,6 +52,8 @@ private:
     // reader once the typing pauses; or the failure box, the result left as
     // it was.
     void recalculate();
+    // An input field of the form (forms::inputFields).
+    QLineEdit *inputField(forms::MainWindowControl field) const;
     void showAbout();
     void showReference();
 

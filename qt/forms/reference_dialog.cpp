@@ -17,7 +17,8 @@ void ReferenceDialog::buildForm()
 {
     ui->setupUi(this);
     // The notes (res/reference.txt), as the forms' data carries them.
-    const QString notes = QString::fromUtf8(forms::referenceDialog.control("referenceText").text);
+    const QString notes =
+        QString::fromUtf8(forms::referenceDialog.control(forms::ReferenceDialogControl::referenceText).text);
     ui->referenceText->setPlainText(notes);
     // The notes are the dialog's message: a screen reader reads them when the
     // dialog opens, as it reads a message box's text.

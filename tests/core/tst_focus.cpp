@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -25,6 +27,22 @@ template <table::Named Row> void PrintTo(const Row &row, std::ostream *out)
 
 using forms::Control;
 using forms::Kind;
+
+// The name of the control at `place` in `form`; empty for none.
+std::string_view nameAt(const forms::Form &form, std::optional<std::size_t> place)
+{
+    return place ? form.control(*place).name : std::string_view();
+}
+
+// The place of the control so named in `form`; one past its controls for a
+// name that is none of them.
+std::size_t placeOf(const forms::Form &form, std::string_view name)
+{
+    std::size_t place = 0;
+    while (place < form.controls.size() && form.controls[place].name != name)
+        ++place;
+    return place;
+}
 
 // A control that lies on `parent` (empty: the form itself).
 constexpr Control control(std::string_view name, Kind kind, std::string_view parent, bool takesFocus, bool tabStop)
@@ -46,7 +64,8 @@ constexpr Control panelControls[] = {
     control("b", Kind::Field, "panel", true, false), control("c", Kind::Label, "panel", false, false),
     control("d", Kind::Button, "panel", true, true), control("e", Kind::Button, "", true, true),
 };
-constexpr std::string_view panelTabOrder[] = {"c", "b", "a", "e", "d"};
+// c, b, a, e, d, by their places.
+constexpr std::size_t panelTabOrder[] = {3, 2, 1, 5, 4};
 constexpr forms::Form panelForm{.name = "PanelForm",
                                 .caption = "",
                                 .geometry = {},
@@ -61,7 +80,7 @@ constexpr Control noStopControls[] = {
     control("label", Kind::Label, "", false, false),
     control("field", Kind::Field, "", true, false),
 };
-constexpr std::string_view noStopTabOrder[] = {"label", "field"};
+constexpr std::size_t noStopTabOrder[] = {0, 1};
 constexpr forms::Form noStopForm{.name = "NoStopForm",
                                  .caption = "",
                                  .geometry = {},
@@ -93,7 +112,7 @@ class InitialFocus : public ::testing::TestWithParam<InitialRow>
 
 TEST_P(InitialFocus, isTheFirstTabStop)
 {
-    EXPECT_EQ(forms::initialFocus(*GetParam().form), GetParam().focus);
+    EXPECT_EQ(nameAt(*GetParam().form, forms::initialFocus(*GetParam().form)), GetParam().focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, InitialFocus, ::testing::ValuesIn(initialRows), table::RowName());
@@ -136,9 +155,17 @@ class ArrowKeyFocus : public ::testing::TestWithParam<ArrowRow>
 TEST_P(ArrowKeyFocus, movesAmongTheParentsControls)
 {
     const ArrowRow &row = GetParam();
-    EXPECT_EQ(forms::arrowKeyFocus(*row.form, row.from, row.forward), row.to);
+    EXPECT_EQ(nameAt(*row.form, forms::arrowKeyFocus(*row.form, placeOf(*row.form, row.from), row.forward)), row.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, ArrowKeyFocus, ::testing::ValuesIn(arrowRows), table::RowName());
+
+// The generated names are the controls' places.
+TEST(Focus, namesArePlaces)
+{
+    EXPECT_EQ(forms::initialFocus(forms::mainWindow), std::size_t(forms::MainWindowControl::exitButton));
+    EXPECT_EQ(forms::arrowKeyFocus(forms::mainWindow, std::size_t(forms::MainWindowControl::exitButton), true),
+              std::size_t(forms::MainWindowControl::chargeTimeEdit));
+}
 
 } // namespace

@@ -110,9 +110,24 @@ std::array<int, 4> place(const forms::Rect &r)
     return {r.x, r.y, r.width, r.height};
 }
 
-std::vector<std::string_view> names(std::span<const std::string_view> list)
+// The names of the controls at `places` in `form`.
+std::vector<std::string_view> names(const forms::Form &form, std::span<const std::size_t> places)
 {
-    return {list.begin(), list.end()};
+    std::vector<std::string_view> found;
+    for (const std::size_t place : places)
+        found.push_back(form.control(place).name);
+    return found;
+}
+
+// The control of `form` so named; the test fails where there is none.
+const forms::Control &controlNamed(const forms::Form &form, std::string_view name)
+{
+    for (const forms::Control &c : form.controls) {
+        if (c.name == name)
+            return c;
+    }
+    ADD_FAILURE() << "no control " << name;
+    return form.controls.front();
 }
 
 // A form: its name, caption, place on the screen and client area's size,
@@ -177,7 +192,7 @@ TEST_P(Forms, areAsTheirDesignerFiles)
     for (const forms::Control &c : f.controls)
         controlNames.push_back(c.name);
     EXPECT_EQ(controlNames, row.controls);
-    EXPECT_EQ(names(f.tabOrder), row.tabOrder);
+    EXPECT_EQ(names(f, f.tabOrder), row.tabOrder);
     std::vector<std::string_view> actionTexts;
     for (const forms::Action &a : f.actions)
         actionTexts.insert(actionTexts.end(), {a.name, a.text, a.shortcut});
@@ -185,6 +200,17 @@ TEST_P(Forms, areAsTheirDesignerFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(FormLayout, Forms, ::testing::ValuesIn(formRows), table::RowName());
+
+// The forms' enumerations name each control by its place.
+TEST(FormLayout, namesArePlaces)
+{
+    EXPECT_EQ(forms::mainWindow.control(forms::MainWindowControl::panel).name, "panel");
+    EXPECT_EQ(forms::mainWindow.control(forms::MainWindowControl::capacityEdit).name, "capacityEdit");
+    EXPECT_EQ(forms::mainWindow.control(forms::MainWindowControl::currentEdit).name, "currentEdit");
+    EXPECT_EQ(forms::mainWindow.control(forms::MainWindowControl::exitButton).name, "exitButton");
+    EXPECT_EQ(forms::aboutDialog.control(forms::AboutDialogControl::addressLink).name, "addressLink");
+    EXPECT_EQ(forms::referenceDialog.control(forms::ReferenceDialogControl::okButton).name, "okButton");
+}
 
 // The main window's keys, parsed with its data.
 TEST(FormLayout, actionsKeys)
@@ -410,7 +436,7 @@ class Controls : public ::testing::TestWithParam<ControlRow>
 TEST_P(Controls, areAsTheirDesignerFiles)
 {
     const Control &expected = GetParam().expected;
-    const forms::Control &c = GetParam().form->control(expected.name);
+    const forms::Control &c = controlNamed(*GetParam().form, expected.name);
     EXPECT_STREQ(kindName(c.kind), kindName(expected.kind));
     EXPECT_EQ(c.parent, expected.parent);
     EXPECT_EQ(place(c.geometry), place(expected.geometry));
@@ -420,7 +446,7 @@ TEST_P(Controls, areAsTheirDesignerFiles)
     EXPECT_EQ(c.hint, expected.hint);
     EXPECT_EQ(c.accessibleName, expected.accessibleName);
     EXPECT_EQ(c.accessibleDescription, expected.accessibleDescription);
-    EXPECT_EQ(c.buddy, expected.buddy);
+    EXPECT_EQ(c.buddy ? GetParam().form->control(*c.buddy).name : std::string_view(), expected.buddy);
     EXPECT_STREQ(cursorName(c.cursor), cursorName(expected.cursor));
     EXPECT_EQ(colourName(c.colour), colourName(expected.colour));
     EXPECT_EQ(c.underlined, expected.underlined);
@@ -436,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(FormLayout, Controls, ::testing::ValuesIn(controlRows),
 // break; each paragraph indented by eight blanks.
 TEST(FormLayout, referenceNotes)
 {
-    const std::string_view notes = forms::referenceDialog.control("referenceText").text;
+    const std::string_view notes = forms::referenceDialog.control(forms::ReferenceDialogControl::referenceText).text;
     EXPECT_TRUE(notes.starts_with("        Зарядные устройства для никель-кадмиевых (NiCd)")) << notes.substr(0, 120);
     EXPECT_TRUE(notes.ends_with("\nобщее время заряда должно быть не меньше расчётного."))
         << notes.substr(notes.size() - std::min<std::size_t>(notes.size(), 120));

@@ -55,7 +55,7 @@ class Recalculate : public ::testing::TestWithParam<RecalculateRow>
 TEST_P(Recalculate, showsTheResultOrTheFailure)
 {
     const RecalculateRow &row = GetParam();
-    const auto shown = forms::recalculate(row.capacity, row.current);
+    const auto shown = forms::recalculate({std::string(row.capacity), std::string(row.current)});
     ASSERT_EQ(std::holds_alternative<forms::FailureText>(shown), row.failure);
     const std::string &shownText =
         row.failure ? std::get<forms::FailureText>(shown).text : std::get<forms::ResultText>(shown).text;
@@ -63,6 +63,14 @@ TEST_P(Recalculate, showsTheResultOrTheFailure)
 }
 
 INSTANTIATE_TEST_SUITE_P(MainForm, Recalculate, ::testing::ValuesIn(recalculateRows), table::RowName());
+
+// The fields that recalculate, in the order of their arguments: the capacity, then the current.
+TEST(MainForm, inputFields)
+{
+    ASSERT_EQ(forms::inputFields.size(), 2U);
+    EXPECT_EQ(forms::mainWindow.control(forms::inputFields[0]).name, "capacityEdit");
+    EXPECT_EQ(forms::mainWindow.control(forms::inputFields[1]).name, "currentEdit");
+}
 
 // A fault's message, and the failure box's text of it.
 struct FailureTextRow

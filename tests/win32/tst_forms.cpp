@@ -211,8 +211,9 @@ class Forms : public ::testing::Test
 protected:
     win32::FormsFont font{instance()};
     win32::EventLoop loop;
-    win32::DialogWindow about{instance(), loop, forms::aboutDialog};
-    win32::DialogWindow reference{instance(), loop, forms::referenceDialog};
+    win32::DialogWindow about{instance(), loop, forms::aboutDialog, std::size_t(forms::AboutDialogControl::okButton)};
+    win32::DialogWindow reference{instance(), loop, forms::referenceDialog,
+                                  std::size_t(forms::ReferenceDialogControl::okButton)};
     win32::MainWindow main{instance(), about, reference};
 
     void SetUp() override { ASSERT_TRUE(main.create()); }
@@ -228,9 +229,10 @@ protected:
         GetClientRect(window, &client);
         EXPECT_NEAR(client.right, scaled(form.geometry.width), 1);
         EXPECT_NEAR(client.bottom, scaled(form.geometry.height), 1);
-        for (const forms::Control &control : form.controls) {
+        for (std::size_t place = 0; place < form.controls.size(); ++place) {
+            const forms::Control &control = form.controls[place];
             SCOPED_TRACE(std::string(control.name));
-            HWND placed = shown.control(control.name);
+            HWND placed = shown.control(place);
             if (control.kind == forms::Kind::Panel) {
                 EXPECT_EQ(placed, nullptr);
                 continue;
@@ -309,7 +311,8 @@ TEST_F(Forms, aboutImageDrawnForTheDpi)
     whileShown(about, main.handle(), [&](HWND window) {
         for (const UINT dpi : {96u, 144u, 192u}) {
             changeDpi(window, dpi, forms::aboutDialog);
-            const auto icon = reinterpret_cast<HICON>(SendMessageW(about.control("iconImage"), STM_GETICON, 0, 0));
+            const auto icon = reinterpret_cast<HICON>(
+                SendMessageW(about.control(forms::AboutDialogControl::iconImage), STM_GETICON, 0, 0));
             ASSERT_NE(icon, nullptr);
             ICONINFO info{};
             ASSERT_TRUE(GetIconInfo(icon, &info));
@@ -348,21 +351,24 @@ TEST_F(Forms, hintsOnInputFieldsOnly)
         hints.emplace_back(reinterpret_cast<HWND>(tool.uId), text);
     }
     const std::vector<std::pair<HWND, std::wstring>> expected{
-        {main.control("capacityEdit"), L"Ёмкость батареи в mA*ч (например 170, 1000, 2300...)"},
-        {main.control("currentEdit"), L"Ток заряда в mA (например 100, 250...)"}};
+        {main.control(forms::MainWindowControl::capacityEdit), L"Ёмкость батареи в mA*ч (например 170, 1000, 2300...)"},
+        {main.control(forms::MainWindowControl::currentEdit), L"Ток заряда в mA (например 100, 250...)"}};
     EXPECT_EQ(hints, expected);
 }
 
 // The hand over the links; the text cursor over the fields.
 TEST_F(Forms, cursors)
 {
-    const std::pair<const char *, LPCWSTR> cases[] = {
-        {"aboutLink", IDC_HAND}, {"referenceLink", IDC_HAND}, {"capacityEdit", IDC_IBEAM}, {"exitButton", IDC_ARROW}};
+    using forms::MainWindowControl;
+    const std::pair<MainWindowControl, LPCWSTR> cases[] = {{MainWindowControl::aboutLink, IDC_HAND},
+                                                           {MainWindowControl::referenceLink, IDC_HAND},
+                                                           {MainWindowControl::capacityEdit, IDC_IBEAM},
+                                                           {MainWindowControl::exitButton, IDC_ARROW}};
     for (const auto &[name, expected] : cases) {
         HWND control = main.control(name);
         SetCursor(nullptr);
         SendMessageW(control, WM_SETCURSOR, reinterpret_cast<WPARAM>(control), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, expected)) << name;
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, expected)) << forms::mainWindow.control(name).name;
     }
 }
 
@@ -370,7 +376,7 @@ TEST_F(Forms, cursors)
 // is refused, one deleted is not.
 TEST_F(Forms, fieldAtItsBound)
 {
-    HWND current = main.control("currentEdit");
+    HWND current = main.control(forms::MainWindowControl::currentEdit);
     const std::wstring full = std::wstring(65536 - 3, L'0') + L"250";
     SetWindowTextW(current, full.c_str());
     SendMessageW(current, EM_SETSEL, 65536, 65536);
@@ -389,8 +395,8 @@ TEST_F(Forms, fieldAtItsBound)
 TEST_F(Forms, failureBoxOnAZeroCurrent)
 {
     HWND window = main.handle();
-    HWND current = main.control("currentEdit");
-    HWND result = main.control("chargeTimeEdit");
+    HWND current = main.control(forms::MainWindowControl::currentEdit);
+    HWND result = main.control(forms::MainWindowControl::chargeTimeEdit);
     ShowWindow(window, SW_SHOWNORMAL);
     SetForegroundWindow(window);
     ASSERT_TRUE(waitFor([&] { return GetActiveWindow() == window; })) << "the main window not active";

@@ -11,8 +11,8 @@
 
 namespace win32 {
 
-DialogWindow::DialogWindow(HINSTANCE instance, EventLoop &loop, const forms::Form &form)
-    : FormWindow(instance, form), m_loop(loop)
+DialogWindow::DialogWindow(HINSTANCE instance, EventLoop &loop, const forms::Form &form, std::size_t okButton)
+    : FormWindow(instance, form), m_loop(loop), m_okButton(okButton)
 {}
 
 void DialogWindow::showModal(HWND owner)
@@ -44,9 +44,9 @@ void DialogWindow::closing()
     ShowWindow(handle(), SW_HIDE);
 }
 
-void DialogWindow::commanded(std::string_view control, WORD notification)
+void DialogWindow::commanded(std::size_t control, WORD notification)
 {
-    if (control == "okButton" && notification == BN_CLICKED)
+    if (control == m_okButton && notification == BN_CLICKED)
         closing();
     else if (notification == STN_CLICKED)
         copyToClipboard(FormWindow::control(control));

@@ -18,20 +18,22 @@ class EventLoop;
 class DialogWindow : public FormWindow
 {
 public:
-    DialogWindow(HINSTANCE instance, EventLoop &loop, const forms::Form &form);
+    // `okButton`: the place of the button that closes it in the form's controls.
+    DialogWindow(HINSTANCE instance, EventLoop &loop, const forms::Form &form, std::size_t okButton);
 
     // Shows the dialog over `owner`, which takes no input meanwhile, and
     // returns once it is closed.
     void showModal(HWND owner);
 
 protected:
-    void commanded(std::string_view control, WORD notification) override;
+    void commanded(std::size_t control, WORD notification) override;
     void closing() override;
 
 private:
     void copyToClipboard(HWND control) const;
 
     EventLoop &m_loop;
+    std::size_t m_okButton;
     HWND m_owner = nullptr;
     bool m_closed = true;
 };

@@ -87,13 +87,9 @@ FormWindow::~FormWindow()
         DestroyIcon(m_image);
 }
 
-HWND FormWindow::control(std::string_view name) const
+HWND FormWindow::control(std::size_t place) const
 {
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        if (m_form.controls[i].name == name)
-            return m_controls[i];
-    }
-    return nullptr;
+    return place < m_controls.size() ? m_controls[place] : nullptr;
 }
 
 FormWindow *FormWindow::from(HWND window)
@@ -104,13 +100,19 @@ FormWindow *FormWindow::from(HWND window)
     return reinterpret_cast<FormWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-const forms::Control *FormWindow::controlOf(HWND window) const
+std::optional<std::size_t> FormWindow::placeOf(HWND window) const
 {
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         if (m_controls[i] == window && window != nullptr)
-            return &m_form.controls[i];
+            return i;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+const forms::Control *FormWindow::controlOf(HWND window) const
+{
+    const auto place = placeOf(window);
+    return place ? &m_form.controls[*place] : nullptr;
 }
 
 void FormWindow::create(HWND owner, DWORD style, DWORD extendedStyle, std::wstring_view caption)
@@ -137,7 +139,8 @@ void FormWindow::create(HWND owner, DWORD style, DWORD extendedStyle, std::wstri
     layOut();
     fitClientArea();
     keepOnScreen();
-    m_lastFocus = control(forms::initialFocus(m_form));
+    if (const auto first = forms::initialFocus(m_form))
+        m_lastFocus = control(*first);
     rescaled();
 }
 
@@ -176,23 +179,16 @@ void FormWindow::keepOnScreen()
 void FormWindow::createControls()
 {
     m_controls.assign(m_form.controls.size(), nullptr);
-    const auto indexOf = [&](std::string_view name) {
-        for (std::size_t i = 0; i < m_form.controls.size(); ++i) {
-            if (m_form.controls[i].name == name)
-                return i;
-        }
-        return m_form.controls.size();
-    };
     // Windows' order of the controls is their tab order, and a screen reader
     // names a field by the label just before it: each control of the tab
     // order after the labels that name it, then the rest in the form's order.
-    for (const std::string_view name : m_form.tabOrder) {
+    for (const std::size_t place : m_form.tabOrder) {
         for (std::size_t i = 0; i < m_form.controls.size(); ++i) {
-            if (m_form.controls[i].buddy == name && m_controls[i] == nullptr)
+            if (m_form.controls[i].buddy == place && m_controls[i] == nullptr)
                 m_controls[i] = createControl(m_form.controls[i], i);
         }
-        if (const std::size_t i = indexOf(name); i < m_controls.size() && m_controls[i] == nullptr)
-            m_controls[i] = createControl(m_form.controls[i], i);
+        if (m_controls[place] == nullptr)
+            m_controls[place] = createControl(m_form.controls[place], place);
     }
     for (std::size_t i = 0; i < m_form.controls.size(); ++i) {
         if (m_controls[i] == nullptr && m_form.controls[i].kind != forms::Kind::Panel)
@@ -413,11 +409,11 @@ bool FormWindow::handleKey(const MSG &message)
     const WPARAM key = message.wParam;
     if ((key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT) && !shift && !ctrl && !alt) {
         HWND focus = GetFocus();
-        const forms::Control *from = controlOf(focus);
-        if (from == nullptr || !isPushButton(focus))
+        const auto from = placeOf(focus);
+        if (!from || !isPushButton(focus))
             return false;
-        const std::string_view target = forms::arrowKeyFocus(m_form, from->name, key == VK_DOWN || key == VK_RIGHT);
-        if (HWND next = control(target); next != nullptr) {
+        const auto target = forms::arrowKeyFocus(m_form, *from, key == VK_DOWN || key == VK_RIGHT);
+        if (HWND next = target ? control(*target) : nullptr; next != nullptr) {
             SetFocus(next);
             // The focus shown, as a keyboard's move shows it.
             SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
@@ -429,7 +425,7 @@ bool FormWindow::handleKey(const MSG &message)
     return false;
 }
 
-void FormWindow::commanded(std::string_view /*control*/, WORD /*notification*/) {}
+void FormWindow::commanded(std::size_t /*control*/, WORD /*notification*/) {}
 
 void FormWindow::actionTriggered(std::string_view /*action*/) {}
 
@@ -469,8 +465,8 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // IDOK and IDCANCEL, the dialog manager's Enter and Escape, come
         // with no control: a form has no default or cancel button.
         if (lParam != 0) {
-            if (const forms::Control *control = controlOf(reinterpret_cast<HWND>(lParam)))
-                commanded(control->name, HIWORD(wParam));
+            if (const auto control = placeOf(reinterpret_cast<HWND>(lParam)))
+                commanded(*control, HIWORD(wParam));
         }
         return 0;
     case WM_CTLCOLORSTATIC:

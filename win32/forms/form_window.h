@@ -14,8 +14,11 @@
 #include <windows.h>
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace win32 {
@@ -31,8 +34,13 @@ public:
 
     // The window; null before it is made.
     HWND handle() const { return m_window; }
-    // The control of the form so named; null where there is none.
-    HWND control(std::string_view name) const;
+    // The control at `place` in the form's controls, or so named by the
+    // form's enumeration (forms::MainWindowControl, ...); null for a panel,
+    // or before the window is made.
+    HWND control(std::size_t place) const;
+    template <typename Name>
+    requires std::is_enum_v<Name> HWND control(Name name)
+    const { return control(static_cast<std::size_t>(name)); }
     // The form window whose window is `window`, or null.
     static FormWindow *from(HWND window);
 
@@ -54,7 +62,8 @@ protected:
     void keepOnScreen();
 
     // What the form does, each called from its window procedure.
-    virtual void commanded(std::string_view control, WORD notification);
+    // `control`: a control's place in the form's controls.
+    virtual void commanded(std::size_t control, WORD notification);
     virtual void actionTriggered(std::string_view action);
     virtual void closing() = 0;
     virtual void destroyed();
@@ -77,6 +86,8 @@ private:
     void makeFonts();
     void updateColours();
     void paintPanels(HDC dc) const;
+    // The place in the form's controls of the control `window`; none for another window.
+    std::optional<std::size_t> placeOf(HWND window) const;
     const forms::Control *controlOf(HWND window) const;
 
     HINSTANCE m_instance;

@@ -14,6 +14,7 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <variant>
 
 namespace win32 {
@@ -54,7 +55,7 @@ bool MainWindow::create()
     FormWindow::create(nullptr, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, wide(program::title));
     if (handle() == nullptr)
         return false;
-    makePoliteLiveRegion(control("chargeTimeEdit"));
+    makePoliteLiveRegion(control(forms::MainWindowControl::chargeTimeEdit));
     return true;
 }
 
@@ -75,15 +76,17 @@ void MainWindow::rescaled()
     }
 }
 
-void MainWindow::commanded(std::string_view control, WORD notification)
+void MainWindow::commanded(std::size_t control, WORD notification)
 {
-    if ((control == "capacityEdit" || control == "currentEdit") && notification == EN_CHANGE)
+    using forms::MainWindowControl;
+    const auto name = MainWindowControl(control);
+    if (notification == EN_CHANGE && std::ranges::find(forms::inputFields, name) != forms::inputFields.end())
         recalculate();
-    else if (control == "aboutLink" && notification == STN_CLICKED)
+    else if (name == MainWindowControl::aboutLink && notification == STN_CLICKED)
         m_about.showModal(handle());
-    else if (control == "referenceLink" && notification == STN_CLICKED)
+    else if (name == MainWindowControl::referenceLink && notification == STN_CLICKED)
         m_reference.showModal(handle());
-    else if (control == "exitButton" && notification == BN_CLICKED)
+    else if (name == MainWindowControl::exitButton && notification == BN_CLICKED)
         closing();
 }
 
@@ -129,7 +132,7 @@ LRESULT MainWindow::unhandled(UINT message, WPARAM wParam, LPARAM lParam)
     return FormWindow::unhandled(message, wParam, lParam);
 }
 
-std::string MainWindow::textOf(std::string_view name) const
+std::string MainWindow::textOf(forms::MainWindowControl name) const
 {
     HWND field = control(name);
     const int length = GetWindowTextLengthW(field);
@@ -140,12 +143,16 @@ std::string MainWindow::textOf(std::string_view name) const
 
 void MainWindow::recalculate()
 {
-    const auto outcome = forms::recalculate(textOf("capacityEdit"), textOf("currentEdit"));
+    forms::InputTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = textOf(forms::inputFields[i]);
+    const auto outcome = forms::recalculate(texts);
     if (const auto *failure = std::get_if<forms::FailureText>(&outcome)) {
         showFailureBox(handle(), failure->text);
         return;
     }
-    SetWindowTextW(control("chargeTimeEdit"), wide(std::get<forms::ResultText>(outcome).text).c_str());
+    SetWindowTextW(control(forms::MainWindowControl::chargeTimeEdit),
+                   wide(std::get<forms::ResultText>(outcome).text).c_str());
     // The result is not where the focus is: a screen reader is told of it
     // once the typing pauses (the timer starts again at each keystroke).
     SetTimer(handle(), AnnouncementTimer, UINT(forms::AnnouncementDelay.count()), nullptr);
@@ -153,7 +160,8 @@ void MainWindow::recalculate()
 
 void MainWindow::announceResult()
 {
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control("chargeTimeEdit"), OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control(forms::MainWindowControl::chargeTimeEdit), OBJID_CLIENT,
+                   CHILDID_SELF);
 }
 
 } // namespace win32

@@ -10,7 +10,10 @@
 // links (and F1, Shift+F1) show the dialogs; "Выход" closes the window,
 // which ends the program.
 
+#include "core/forms/layouts.h"
 #include "win32/forms/form_window.h"
+
+#include <string>
 
 namespace win32 {
 
@@ -26,7 +29,7 @@ public:
     bool create();
 
 protected:
-    void commanded(std::string_view control, WORD notification) override;
+    void commanded(std::size_t control, WORD notification) override;
     void actionTriggered(std::string_view action) override;
     void closing() override;
     void destroyed() override;
@@ -36,7 +39,7 @@ protected:
 private:
     void recalculate();
     void announceResult();
-    std::string textOf(std::string_view name) const;
+    std::string textOf(forms::MainWindowControl name) const;
 
     HINSTANCE m_instance;
     DialogWindow &m_about;
