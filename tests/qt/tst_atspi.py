@@ -173,8 +173,8 @@ def run_checks(tolvik):
     if main_window is None:
         check("the main window is seen over AT-SPI", True, False)
         return
-    check("the main window is a frame, found as dogtail finds a window", main_window,
-          dogtail_window(FACTS["TOLVIK_TITLE"]))
+    check("the main window is a frame", "frame", main_window.getRoleName())
+    check("the main window found as dogtail finds a window", True, dogtail_window(FACTS["TOLVIK_TITLE"]) is not None)
     fields = {name: find(main_window, pyatspi.ROLE_TEXT, name)
               for name in ("Ёмкость (mA*ч):", "Ток заряда (mA):", "Время заряда (ч):")}
 

@@ -63,6 +63,9 @@ class Cut(str):
     speech as a window is activated, and a text still queued then is never
     said."""
 
+    def __repr__(self):
+        return f"Cut({str.__repr__(self)})"
+
 
 def heard(expected, said):
     """Whether SAID is EXPECTED, where an utterance that may be cut is
@@ -100,7 +103,7 @@ class Session:
     def start(self, name, command, stdout=None, **variables):
         """Starts COMMAND in the test's environment with VARIABLES added;
         what it writes goes to a log of its own (print_logs)."""
-        log = open(os.path.join(self.root, f"{name}.log"), "w+", encoding="utf-8")
+        log = open(os.path.join(self.root, f"{name}.log"), "w", encoding="utf-8")
         self.logs.append((name, log))
         process = subprocess.Popen(command, env=dict(self.environment, **variables), stdin=subprocess.DEVNULL,
                                    stdout=stdout or log, stderr=log, text=True)
@@ -108,9 +111,10 @@ class Session:
         return process
 
     def print_logs(self):
+        """The last lines each process started wrote."""
         for name, log in self.logs:
-            log.seek(0)
-            print(f"{name} wrote:", *log.read().splitlines()[-20:], sep="\n    ", flush=True)
+            with open(log.name, encoding="utf-8", errors="replace") as written:
+                print(f"{name} wrote:", *written.read().splitlines()[-20:], sep="\n    ", flush=True)
 
     def start_bus(self):
         """A D-Bus session of the test's own; the services it starts get
@@ -279,11 +283,13 @@ def main():
         if session.start_bus() and session.start_accessibility_bus() and session.start_speech():
             run_steps(session, program)
     finally:
-        session.stop()
-        if failures:
-            print("Orca said, in all:", *session.said(), sep="\n    ", flush=True)
-            session.print_logs()
-        shutil.rmtree(session.root, ignore_errors=True)
+        try:
+            session.stop()
+            if failures:
+                print("Orca said, in all:", *session.said(), sep="\n    ", flush=True)
+                session.print_logs()
+        finally:
+            shutil.rmtree(session.root, ignore_errors=True)
     print(f"{passes} passed, {failures} failed")
     return 0 if failures == 0 else 1
 
