@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void aboutTextIsStaticTextToldWithItsDialog();
     void aboutTextItems_data();
     void aboutTextItems();
+    void aboutTextSelectionAndPlaces();
     void wrappedLinesAreLines();
 
 private:
@@ -673,6 +675,49 @@ void TestAccessibility::aboutTextItems()
     QCOMPARE(shown, item);
     QCOMPARE(shownStart, start);
     QCOMPARE(shownEnd, end);
+}
+
+// A client selects in the About text as the mouse does, and Ctrl+C then
+// copies what it selected; where each character is drawn, and the character
+// at a point, agree with the view.
+void TestAccessibility::aboutTextSelectionAndPlaces()
+{
+    ProgramDialogs dialogs(*m_form);
+    dialogs.about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogs.about, waitDeadline()));
+    auto *view = dialogs.about.findChild<PlainTextView *>(QStringLiteral("aboutText"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(view)->textInterface();
+
+    text->setSelection(0, 23, 40);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 23);
+    QCOMPARE(end, 40);
+    QCOMPARE(text->cursorPosition(), 40);
+    view->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("продолжительности"));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    text->setCursorPosition(7);
+    QCOMPARE(text->cursorPosition(), 7);
+    QVERIFY(!view->textCursor().hasSelection());
+    text->setSelection(0, 5, 200); // past the end: nothing selected
+    QCOMPARE(text->selectionCount(), 0);
+
+    const QRect viewOnScreen(view->mapToGlobal(QPoint(0, 0)), view->size());
+    const QRect first = text->characterRect(0);
+    const QRect below = text->characterRect(23); // the first of the second line
+    QVERIFY2(viewOnScreen.contains(first), qPrintable(QStringLiteral("%1,%2").arg(first.x()).arg(first.y())));
+    QVERIFY(first.width() > 0);
+    QCOMPARE(below.left(), first.left());
+    QVERIFY(below.top() >= first.bottom());
+    QCOMPARE(text->offsetAtPoint(first.center()), 0);
+    QCOMPARE(text->offsetAtPoint(below.center()), 23);
+    QCOMPARE(text->characterRect(95), QRect()); // the end holds no character
 }
 
 // In a view too narrow for its paragraphs, the lines are the lines it shows:
