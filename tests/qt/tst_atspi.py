@@ -65,11 +65,12 @@ def wait_for(condition):
     return None
 
 
-def accessibility_bus_answers():
-    """Whether the accessibility bus tells its address on the session bus."""
-    return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                           "org.a11y.Bus.GetAddress"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                          check=False).returncode == 0
+def accessibility_bus_started():
+    """Whether the accessibility bus's launcher has its name on the session
+    bus (asked for its address before, the bus would start another)."""
+    return subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                           "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                          capture_output=True, text=True, check=False).stdout.split() == ["boolean", "true"]
 
 
 def application():
@@ -150,7 +151,7 @@ def main():
     program = sys.argv[1]
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not wait_for(accessibility_bus_answers):
+    if not wait_for(accessibility_bus_started):
         check("the accessibility bus starts", True, False)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     tolvik = None

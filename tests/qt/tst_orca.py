@@ -60,18 +60,30 @@ def wait_for(condition):
 
 class Cut(str):
     """An utterance that Orca may stop before it is spoken: it stops all
-    speech as a window is activated, and a text still queued then is never
-    said."""
+    speech as a key is pressed or a window is activated, and a text still
+    queued then is never said."""
 
     def __repr__(self):
         return f"Cut({str.__repr__(self)})"
 
 
+class Echo(Cut):
+    """Orca's echo of a key the test pressed: said as the key goes down, so
+    before or among what the program's answer to the key makes Orca say, as
+    the two come in; stopped as any utterance is."""
+
+    def __repr__(self):
+        return f"Echo({str.__repr__(self)})"
+
+
 def heard(expected, said):
-    """Whether SAID is EXPECTED, where an utterance that may be cut is
-    missing or not."""
+    """Whether SAID is EXPECTED: the echoes anywhere or not at all, the rest
+    in order, where an utterance that may be cut is missing or not."""
     remaining = list(said)
-    for utterance in expected:
+    for echo in (u for u in expected if isinstance(u, Echo)):
+        if echo in remaining:
+            remaining.remove(echo)
+    for utterance in (u for u in expected if not isinstance(u, Echo)):
         if remaining and remaining[0] == utterance:
             remaining.pop(0)
         elif not isinstance(utterance, Cut):
@@ -129,13 +141,15 @@ class Session:
         return bool(address)
 
     def start_accessibility_bus(self):
+        """The accessibility bus's launcher, waited for until it has its name
+        on the session bus: asked before, the bus would start another."""
         self.start("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        answers = wait_for(lambda: subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], env=self.environment, capture_output=True,
-            check=False).returncode == 0)
-        check("the accessibility bus starts", True, bool(answers))
-        return bool(answers)
+        owned = wait_for(lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], env=self.environment, capture_output=True,
+            text=True, check=False).stdout.split() == ["boolean", "true"])
+        check("the accessibility bus starts", True, bool(owned))
+        return bool(owned)
 
     def start_speech(self):
         """speech-dispatcher with Debian's settings, its one output module
@@ -204,6 +218,13 @@ def no_children_left():
             return False
 
 
+# Orca as Debian's launcher (/usr/bin/orca) starts it, with its default
+# settings, but for the launcher's refusal to start while any other Orca of
+# the user runs, in whatever session: this one has a session of its own.
+ORCA = ("/usr/bin/python3", "-c", "import sys; from orca import orca; settings = orca.getSettingsManager(); "
+        "settings.activate(); sys.path.insert(0, settings.getPrefsDir()); sys.exit(orca.main())")
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
 
@@ -243,32 +264,31 @@ BACK_IN_THE_CURRENT = (MAIN_WINDOW, CURRENT, "0.", CURRENT_HINT)
 ABOUT_TEXT = "Программа для расчёта продолжительности заряда аккумуляторов. Авторы colon: команда Tolvik 2026 г."
 
 # The steps: what is done (keys, typing), and every utterance Orca then says,
-# in order. The keys are echoed; a key pressed interrupts what Orca is still
-# saying, as a window's activation does.
+# in order.
 STEPS = (
     ("the title asked for (Insert+KP_Enter)", lambda: key("Insert+KP_Enter"), ("Квармель",)),
-    ("Tab into the capacity", lambda: key("Tab"), ("tab", CAPACITY, "1000 selected.", CAPACITY_HINT)),
+    ("Tab into the capacity", lambda: key("Tab"), (Echo("tab"), CAPACITY, "1000 selected.", CAPACITY_HINT)),
     ("Tab into the current: nothing said of the capacity's selection", lambda: key("Tab"),
-     ("tab", CURRENT, "100 selected.", CURRENT_HINT)),
+     (Echo("tab"), CURRENT, "100 selected.", CURRENT_HINT)),
     ("250 typed as the current: the result once the typing pauses", lambda: type_text("250"),
-     (Cut("2"), Cut("Selection deleted."), Cut("5"), "0",
+     (Echo("2"), Cut("Selection deleted."), Echo("5"), Echo("0"),
       "notification Время заряда left paren(ч right paren) colon: 4 .96.")),
     ("Shift+Tab back into the capacity", lambda: key("shift+Tab"),
-     ("left shift", CAPACITY, "1000 selected.", CAPACITY_HINT)),
-    ("Tab into the current again", lambda: key("Tab"), ("tab", CURRENT, "250 selected.", CURRENT_HINT)),
+     (Echo("left shift"), CAPACITY, "1000 selected.", CAPACITY_HINT)),
+    ("Tab into the current again", lambda: key("Tab"), (Echo("tab"), CURRENT, "250 selected.", CURRENT_HINT)),
     ("0 typed as the current: the failure box", lambda: type_text("0"),
-     (Cut("0"), Cut("Selection deleted."), "alert Квармель.", "Floating point division by zero.",
+     (Echo("0"), Cut("Selection deleted."), "alert Квармель.", "Floating point division by zero.",
       "OK push button.")),
-    ("the box closed by Enter", lambda: key("Return"), (Cut("return"), *BACK_IN_THE_CURRENT)),
+    ("the box closed by Enter", lambda: key("Return"), (Echo("return"), *BACK_IN_THE_CURRENT)),
     ("the About dialog opened by Shift+F1: its text, then its address", lambda: key("shift+F1"),
-     (Cut("left shift"), Cut("F1"), f"О программе dot dot dot dialog {ABOUT_TEXT}",
+     (Echo("left shift"), Echo("F1"), f"О программе dot dot dot dialog {ABOUT_TEXT}",
       "http colon slash slash tolvik dot example dot org slash doc slash tolvik slash", "OK push button.")),
     ("its title asked for", lambda: key("Insert+KP_Enter"), ("О программе...",)),
-    ("Tab into the About text: all of it", lambda: key("Tab"), ("tab", f"{ABOUT_TEXT} label.")),
-    ("Tab to its OK", lambda: key("Tab"), ("tab", "OK push button.")),
-    ("the About dialog closed by Enter", lambda: key("Return"), (Cut("return"), *BACK_IN_THE_CURRENT)),
-    ("the reference notes opened by F1", lambda: key("F1"), (Cut("F1"), REFERENCE_NOTES, "OK push button.")),
-    ("the notes closed by Enter", lambda: key("Return"), (Cut("return"), *BACK_IN_THE_CURRENT)),
+    ("Tab into the About text: all of it", lambda: key("Tab"), (Echo("tab"), f"{ABOUT_TEXT} label.")),
+    ("Tab to its OK", lambda: key("Tab"), (Echo("tab"), "OK push button.")),
+    ("the About dialog closed by Enter", lambda: key("Return"), (Echo("return"), *BACK_IN_THE_CURRENT)),
+    ("the reference notes opened by F1", lambda: key("F1"), (Echo("F1"), REFERENCE_NOTES, "OK push button.")),
+    ("the notes closed by Enter", lambda: key("Return"), (Echo("return"), *BACK_IN_THE_CURRENT)),
 )
 
 
@@ -305,7 +325,7 @@ def hears(description, expected, said):
 
 
 def run_steps(session, program):
-    orca = session.start("orca", ["orca"])
+    orca = session.start("orca", ORCA)
     hears("Orca starts", ("Screen reader on.",), session.since_last(("Screen reader on.",)))
     tolvik = session.start("tolvik", [program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     expected = (MAIN_WINDOW, "Выход push button.")
