@@ -254,7 +254,8 @@ REFERENCE_NOTES = (
     "меньше расчётного."
 )
 
-# The fields' labels and hints, and what Orca says of the result.
+# What Orca says of the fields (their labels, roles and hints), of the main
+# window, and of the About dialog's lines.
 CAPACITY = "Ёмкость left paren(mA star ч right paren) colon: text."
 CAPACITY_HINT = "Ёмкость батареи в mA star ч left paren(например 170, 1000, 2300... right paren)"
 CURRENT = "Ток заряда left paren(mA right paren) colon: text."
