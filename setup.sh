@@ -63,6 +63,7 @@ if [ "$mode" = test ]; then
         python3 imagemagick                         # reading forms and screenshots in the end-to-end tests
         python3-xlib                                # map events (bench/run.sh) and bells (count_bells.py)
         dbus at-spi2-core python3-pyatspi           # the program over AT-SPI, as a screen reader sees it
+        orca speech-dispatcher                      # ... and as Orca speaks it, into a file (tst_orca)
         unzip 7zip                                  # the Windows zip and installer, unpacked and checked
         python3-pefile                              # ... the executables' icons and version resources
         openssl                                     # ... signed with a throwaway certificate

@@ -6,5 +6,6 @@
 // Makes the program's own controls known to assistive technology (a screen
 // reader over AT-SPI, UI Automation): the number fields as editable text, the
 // link labels as links that can be pressed, the announcement as a
-// notification. Once, at start-up, before the first form exists.
+// notification, the plain-text views as text, and a form's top-level window
+// as a window. Once, at start-up, before the first form exists.
 void installControlsAccessibility();

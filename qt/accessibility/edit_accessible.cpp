@@ -142,13 +142,19 @@ void EditAccessible::insertText(int offset, const QString &text)
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    if (edit()->isReadOnly() || startOffset < 0 || startOffset > endOffset || endOffset > characterCount())
-        return;
-    edit()->setSelection(startOffset, endOffset - startOffset);
-    if (text.isEmpty() && startOffset != endOffset)
-        edit()->del();
-    else
-        edit()->insert(text);
+    NumberEdit *field = edit();
+    QMetaObject::invokeMethod(
+        field,
+        [field, startOffset, endOffset, text] {
+            if (field->isReadOnly() || startOffset < 0 || startOffset > endOffset || endOffset > field->text().size())
+                return;
+            field->setSelection(startOffset, endOffset - startOffset);
+            if (text.isEmpty() && startOffset != endOffset)
+                field->del();
+            else
+                field->insert(text);
+        },
+        Qt::QueuedConnection);
 }
 
 NumberEdit *EditAccessible::edit() const

@@ -5,7 +5,10 @@
 
 // What assistive technology sees of a field (NumberEdit): editable text,
 // read-only for the result field. Edits made through it are the user's, as if
-// typed: they are bounded like typing and run the calculation.
+// typed: they are bounded like typing and run the calculation. They are made
+// from the event loop after the call has returned, as a link's press is: the
+// calculation may show the failure box, which is modal, and a screen
+// reader's call must not wait until the box is closed.
 //
 // Qt 6.4's own interface for a line edit fails screen readers: its word and
 // sentence queries at the end of the text never return (the program hangs),
@@ -50,7 +53,8 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
 
-    // Editable text: the same path as the user's typing.
+    // Editable text: the same path as the user's typing, once the call has
+    // returned; offsets out of the text at that time make no edit.
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;

@@ -3,6 +3,7 @@
 
 #include "qt/accessibility/link_label_accessible.h"
 
+#include "qt/accessibility/key_binding.h"
 #include "qt/controls/link_label.h"
 
 LinkLabelAccessible::LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
@@ -23,6 +24,14 @@ void LinkLabelAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction())
         QMetaObject::invokeMethod(label(), &LinkLabel::click, Qt::QueuedConnection);
+}
+
+QStringList LinkLabelAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    const QString binding = shortcutKeyBinding(label()->shortcut());
+    if (actionName != pressAction() || binding.isEmpty())
+        return {};
+    return {binding};
 }
 
 LinkLabel *LinkLabelAccessible::label() const

@@ -4,9 +4,10 @@
 #pragma once
 
 // What assistive technology sees of a link label: a link with a press
-// action. The press runs as a click does, from the event loop after the call
-// has returned: the dialog it opens is modal, and a screen reader's call must
-// not wait until the dialog is closed.
+// action, whose key binding is the label's shortcut. The press runs as a
+// click does, from the event loop after the call has returned: the dialog it
+// opens is modal, and a screen reader's call must not wait until the dialog
+// is closed.
 
 #include <QAccessibleWidget>
 
@@ -20,6 +21,7 @@ public:
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
     LinkLabel *label() const;

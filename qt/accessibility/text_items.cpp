@@ -42,6 +42,17 @@ TextItems::TextItems(const QString &text, QAccessible::TextBoundaryType type) : 
         m_boundaries.push_back(int(text.size()));
 }
 
+TextItems::TextItems(const QString &text, const std::vector<int> &starts) : m_text(text)
+{
+    m_boundaries.push_back(0);
+    for (const int start : starts) {
+        if (start > m_boundaries.back() && start < text.size())
+            m_boundaries.push_back(start);
+    }
+    if (!text.isEmpty())
+        m_boundaries.push_back(int(text.size()));
+}
+
 QString TextItems::item(int offset, int relative, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = -1;

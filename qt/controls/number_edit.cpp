@@ -5,6 +5,7 @@
 
 #include "core/forms/field_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QValidator>
@@ -41,6 +42,21 @@ private:
     std::function<void()> m_refused;
 };
 
+// While it lives, the events meant for assistive technology are dropped (a
+// handler of them that does nothing stands in for the platform's).
+class AccessibilityEventsDropped
+{
+public:
+    AccessibilityEventsDropped() : m_previous(QAccessible::installUpdateHandler([](QAccessibleEvent *) {})) {}
+    ~AccessibilityEventsDropped() { QAccessible::installUpdateHandler(m_previous); }
+
+    AccessibilityEventsDropped(const AccessibilityEventsDropped &) = delete;
+    AccessibilityEventsDropped &operator=(const AccessibilityEventsDropped &) = delete;
+
+private:
+    QAccessible::UpdateHandler m_previous;
+};
+
 } // namespace
 
 NumberEdit::NumberEdit(QWidget *parent) : QLineEdit(parent)
@@ -66,6 +82,18 @@ QRect NumberEdit::characterRect(int offset) const
     const int x = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
                   metrics.horizontalAdvance(shown.left(cursorPosition()));
     return {x, cursor.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursor.height()};
+}
+
+void NumberEdit::focusInEvent(QFocusEvent *event)
+{
+    const AccessibilityEventsDropped dropped;
+    QLineEdit::focusInEvent(event);
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent *event)
+{
+    const AccessibilityEventsDropped dropped;
+    QLineEdit::focusOutEvent(event);
 }
 
 void NumberEdit::mouseReleaseEvent(QMouseEvent *event)

@@ -20,6 +20,11 @@ AboutDialog::~AboutDialog() = default;
 void AboutDialog::buildForm()
 {
     ui->setupUi(this);
+    // A screen reader reads what the dialog says as it opens: its lines,
+    // static text (PlainTextView), as it reads a dialog's labels, then its
+    // description, the address, which is a link and never takes the focus.
+    // (The lines in the description too would be read twice.)
+    setAccessibleDescription(ui->addressLink->text());
     // The 32 px drawing; on a screen of a higher scale, the sharp rendering of
     // the vector drawing at that many pixels instead of the 32 px one enlarged.
     ui->iconImage->setPixmap(programIcon().pixmap(ui->iconImage->size(), devicePixelRatioF()));

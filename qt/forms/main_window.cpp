@@ -47,9 +47,12 @@ void MainWindow::connectControls()
         connect(inputField(field), &QLineEdit::textEdited, this, guarded(this, &MainWindow::recalculate));
     connect(ui->aboutLink, &LinkLabel::clicked, this, guarded(this, &MainWindow::showAbout));
     connect(ui->referenceLink, &LinkLabel::clicked, this, guarded(this, &MainWindow::showReference));
-    // The links' keys (Shift+F1 and F1), from wherever the focus is.
+    // The links' keys (Shift+F1 and F1), from wherever the focus is; the
+    // links tell them to assistive technology.
     connect(ui->aboutAction, &QAction::triggered, this, guarded(this, &MainWindow::showAbout));
     connect(ui->referenceAction, &QAction::triggered, this, guarded(this, &MainWindow::showReference));
+    ui->aboutLink->setShortcut(ui->aboutAction->shortcut());
+    ui->referenceLink->setShortcut(ui->referenceAction->shortcut());
     connect(ui->exitButton, &QPushButton::clicked, this, guarded(this, &MainWindow::close));
 }
 

@@ -7,16 +7,20 @@
 // (AT-SPI, UI Automation) reads them.
 
 #include "qt/accessibility/accessibility.h"
+#include "qt/accessibility/key_binding.h"
 #include "qt/controls/announcement.h"
 #include "qt/controls/link_label.h"
 #include "qt/controls/number_edit.h"
+#include "qt/controls/plain_text_view.h"
 #include "qt/forms/main_window.h"
+#include "support/modal_boxes.h"
 #include "support/program_dialogs.h"
 #include "support/test_main.h"
 #include "support/wait.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -77,8 +81,11 @@ class TestAccessibility : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void mainWindowIsAWindow();
     void controls_data();
     void controls();
+    void keyBinding_data();
+    void keyBinding();
     void textQueriesAnswer_data();
     void textQueriesAnswer();
     void textItems_data();
@@ -86,10 +93,17 @@ private Q_SLOTS:
     void attributeRunsCoverTheText_data();
     void attributeRunsCoverTheText();
     void editsThroughTheInterfaceAreTheUsers();
+    void editThroughTheInterfaceReturnsBeforeTheBox_data();
+    void editThroughTheInterfaceReturnsBeforeTheBox();
     void resultIsToldOnceTypingPauses();
     void linkPressReturnsAtOnce_data();
     void linkPressReturnsAtOnce();
     void referenceNotesAreNamedAndTold();
+    void aboutTextIsStaticTextToldWithItsDialog();
+    void aboutTextItems_data();
+    void aboutTextItems();
+    void aboutTextSelectionAndPlaces();
+    void wrappedLinesAreLines();
 
 private:
     QLineEdit *edit(const char *name) const { return m_form->findChild<QLineEdit *>(QLatin1String(name)); }
@@ -111,6 +125,17 @@ void TestAccessibility::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), waitDeadline()));
 }
 
+// The main window is a window, named by its title (a frame over AT-SPI, where
+// clients look for windows), and active as the window system has it.
+void TestAccessibility::mainWindowIsAWindow()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Квармель"));
+    QCOMPARE(window->parent()->role(), QAccessible::Application);
+    QTRY_VERIFY_WITH_TIMEOUT(window->state().active, waitDeadline());
+}
+
 void TestAccessibility::controls_data()
 {
     QTest::addColumn<QString>("name");
@@ -118,19 +143,20 @@ void TestAccessibility::controls_data()
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("focusable");
+    QTest::addColumn<QStringList>("pressKeyBindings"); // for a link
 
     QTest::newRow("capacity") << "capacityEdit" << QAccessible::EditableText << "Ёмкость (mA*ч):"
-                              << "Ёмкость батареи в mA*ч (например 170, 1000, 2300...)" << true;
+                              << "Ёмкость батареи в mA*ч (например 170, 1000, 2300...)" << true << QStringList();
     QTest::newRow("current") << "currentEdit" << QAccessible::EditableText << "Ток заряда (mA):"
-                             << "Ток заряда в mA (например 100, 250...)" << true;
+                             << "Ток заряда в mA (например 100, 250...)" << true << QStringList();
     QTest::newRow("result") << "chargeTimeEdit" << QAccessible::EditableText << "Время заряда (ч):"
-                            << "" << true;
+                            << "" << true << QStringList();
     QTest::newRow("About link") << "aboutLink" << QAccessible::Link << "О программе..."
-                                << "Клавиши Shift+F1" << false;
+                                << "Клавиши Shift+F1" << false << QStringList{";;<Shift>F1"};
     QTest::newRow("reference link") << "referenceLink" << QAccessible::Link << "Доп. инфо..."
-                                    << "Клавиша F1" << false;
+                                    << "Клавиша F1" << false << QStringList{";;F1"};
     QTest::newRow("Exit") << "exitButton" << QAccessible::Button << "Выход"
-                          << "" << true;
+                          << "" << true << QStringList();
 }
 
 void TestAccessibility::controls()
@@ -140,6 +166,7 @@ void TestAccessibility::controls()
     QFETCH(QString, accessibleName);
     QFETCH(QString, description);
     QFETCH(bool, focusable);
+    QFETCH(QStringList, pressKeyBindings);
 
     auto *widget = m_form->findChild<QWidget *>(name);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -161,8 +188,12 @@ void TestAccessibility::controls()
     }
     QVERIFY(found);
 
-    if (role == QAccessible::Link || role == QAccessible::Button)
-        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    if (role == QAccessible::Link || role == QAccessible::Button) {
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        if (role == QAccessible::Link)
+            QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), pressKeyBindings);
+    }
     if (role == QAccessible::EditableText) {
         auto *field = qobject_cast<QLineEdit *>(widget);
         QCOMPARE(accessible->text(QAccessible::Value), field->text());
@@ -170,6 +201,38 @@ void TestAccessibility::controls()
         QCOMPARE(accessible->state().editable, !field->isReadOnly());
         QCOMPARE(accessible->editableTextInterface() != nullptr, !field->isReadOnly());
     }
+}
+
+void TestAccessibility::keyBinding_data()
+{
+    QTest::addColumn<QString>("shortcut"); // as Qt writes it
+    QTest::addColumn<QString>("binding");  // as AT-SPI's clients read it
+
+    QTest::newRow("a function key") << "F1"
+                                    << ";;F1";
+    QTest::newRow("with Shift") << "Shift+F1"
+                                << ";;<Shift>F1";
+    QTest::newRow("the last function key") << "F35"
+                                           << ";;F35";
+    QTest::newRow("a letter, lower case") << "Ctrl+Alt+Q"
+                                          << ";;<Control><Alt>q";
+    QTest::newRow("a digit, every modifier") << "Meta+Shift+Ctrl+Alt+7"
+                                             << ";;<Shift><Control><Alt><Super>7";
+    QTest::newRow("the first key of two") << "Ctrl+K, Ctrl+C"
+                                          << ";;<Control>k";
+    QTest::newRow("no key") << ""
+                            << "";
+    QTest::newRow("a key X names otherwise") << "Esc"
+                                             << "";
+}
+
+// An action's key binding as GTK writes a menu item's accelerator that has
+// no mnemonic: the shortcut, the third of three parts.
+void TestAccessibility::keyBinding()
+{
+    QFETCH(QString, shortcut);
+    QFETCH(QString, binding);
+    QCOMPARE(shortcutKeyBinding(QKeySequence(shortcut, QKeySequence::PortableText)), binding);
 }
 
 void TestAccessibility::textQueriesAnswer_data()
@@ -366,27 +429,91 @@ void TestAccessibility::attributeRunsCoverTheText()
 }
 
 // An assistive technology that edits a field edits it as the user would: the
-// result follows, the bound holds, and the result field takes no edit.
+// result follows, the bound holds, and the result field takes no edit. Each
+// edit is made once the call has returned.
 void TestAccessibility::editsThroughTheInterfaceAreTheUsers()
 {
     QAccessibleEditableTextInterface *current =
         QAccessible::queryAccessibleInterface(edit("currentEdit"))->editableTextInterface();
-    current->replaceText(0, 3, QStringLiteral("250"));
-    QCOMPARE(edit("currentEdit")->text(), QStringLiteral("250"));
-    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 4.96"));
-    current->deleteText(2, 3);
-    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("136.00"));
-    current->insertText(2, QStringLiteral("0"));
-    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 4.96"));
+    const auto edited = [&](const std::function<void()> &call, const QString &text, const QString &result) {
+        const QString before = edit("currentEdit")->text();
+        call();
+        QCOMPARE(edit("currentEdit")->text(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(edit("currentEdit")->text(), text, waitDeadline());
+        QCOMPARE(edit("chargeTimeEdit")->text(), result);
+    };
+    edited([&] { current->replaceText(0, 3, QStringLiteral("250")); }, QStringLiteral("250"), QStringLiteral(" 4.96"));
+    edited([&] { current->deleteText(2, 3); }, QStringLiteral("25"), QStringLiteral("136.00"));
+    edited([&] { current->insertText(2, QStringLiteral("0")); }, QStringLiteral("250"), QStringLiteral(" 4.96"));
 
     auto *field = static_cast<NumberEdit *>(edit("currentEdit"));
     QSignalSpy refusals(field, &NumberEdit::editRefused);
     current->insertText(0, QString(65536, u'0'));
+    QTRY_COMPARE_WITH_TIMEOUT(refusals.size(), 1, waitDeadline());
     QCOMPARE(edit("currentEdit")->text(), QStringLiteral("250"));
-    QCOMPARE(refusals.size(), 1);
+
+    // Offsets that are out of the text when the edit is made make none.
+    current->replaceText(2, 4, QStringLiteral("1"));
+    current->insertText(1, QStringLiteral("9"));
+    QTRY_COMPARE_WITH_TIMEOUT(edit("currentEdit")->text(), QStringLiteral("2950"), waitDeadline());
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 0.35"));
 
     QCOMPARE(QAccessible::queryAccessibleInterface(edit("chargeTimeEdit"))->editableTextInterface(), nullptr);
-    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 4.96"));
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 0.35"));
+}
+
+void TestAccessibility::editThroughTheInterfaceReturnsBeforeTheBox_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::newRow("the text replaced") << "replace";
+    QTest::newRow("a text inserted") << "insert";
+    QTest::newRow("a text deleted") << "delete";
+}
+
+// An edit through the interface that makes the current zero returns before
+// the failure box opens, which a screen reader's call would otherwise wait
+// on until the box is closed; the box then comes as for a typed key.
+void TestAccessibility::editThroughTheInterfaceReturnsBeforeTheBox()
+{
+    QFETCH(QString, call);
+
+    QAccessibleEditableTextInterface *current =
+        QAccessible::queryAccessibleInterface(edit("currentEdit"))->editableTextInterface();
+    if (call == QLatin1String("delete"))
+        edit("currentEdit")->setText(QStringLiteral("10"));
+    else if (call == QLatin1String("insert"))
+        edit("currentEdit")->clear();
+    edit("currentEdit")->setFocus(Qt::OtherFocusReason);
+    // A box opened within the call is closed, so that the call returns and
+    // the test can tell.
+    bool boxWithinTheCall = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxWithinTheCall] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxWithinTheCall = true;
+            box->close();
+        }
+    });
+    closer.start(10);
+    if (call == QLatin1String("replace"))
+        current->replaceText(0, 3, QStringLiteral("0"));
+    else if (call == QLatin1String("insert"))
+        current->insertText(0, QStringLiteral("0"));
+    else
+        current->deleteText(0, 1);
+    closer.stop();
+    QVERIFY(!boxWithinTheCall);
+
+    const QList<SeenBox> boxes = answerBoxes([&] {
+        QVERIFY(QTest::qWaitFor(
+            [&] { return edit("currentEdit")->text() == QLatin1String("0") && !QApplication::activeModalWidget(); },
+            waitDeadline()));
+    });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("16"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit("currentEdit"), waitDeadline());
 }
 
 // A screen reader hears the new charge time once the typing pauses: one
@@ -472,6 +599,151 @@ void TestAccessibility::referenceNotesAreNamedAndTold()
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Дополнительная информация"));
     QCOMPARE(dialog->text(QAccessible::Description), notes->toPlainText());
     QVERIFY(notes->toPlainText().size() > 1000);
+}
+
+// The About text is static text on the form, named by its text, which a
+// screen reader reads whole as the text takes the focus, and as it reads a
+// dialog's labels as the dialog opens; the dialog's description is its
+// address, a link that never takes the focus.
+void TestAccessibility::aboutTextIsStaticTextToldWithItsDialog()
+{
+    ProgramDialogs dialogs(*m_form);
+    dialogs.about.ensurePolished();
+    auto *text = dialogs.about.findChild<PlainTextView *>(QStringLiteral("aboutText"));
+    QAccessibleInterface *textAccessible = QAccessible::queryAccessibleInterface(text);
+    const QString lines = QStringLiteral("Программа для расчёта \nпродолжительности заряда \nаккумуляторов.\n\n"
+                                         "Авторы: команда Tolvik\n2026 г.");
+    QCOMPARE(textAccessible->role(), QAccessible::StaticText);
+    QCOMPARE(textAccessible->text(QAccessible::Name), lines);
+    QCOMPARE(textAccessible->textInterface()->text(0, textAccessible->textInterface()->characterCount()), lines);
+    QVERIFY(textAccessible->state().focusable);
+    QVERIFY(textAccessible->state().readOnly);
+    QVERIFY(!textAccessible->state().editable);
+    QCOMPARE(textAccessible->editableTextInterface(), nullptr);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&dialogs.about);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("О программе..."));
+    QCOMPARE(dialog->text(QAccessible::Description), QStringLiteral("http://tolvik.example.org/doc/tolvik/"));
+}
+
+void TestAccessibility::aboutTextItems_data()
+{
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("relative"); // -1 before, 0 at, 1 after
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("start"); // -1 with `end`: no such item
+    QTest::addColumn<int>("end");
+
+    constexpr auto line = QAccessible::LineBoundary;
+    constexpr auto paragraph = QAccessible::ParagraphBoundary;
+    QTest::newRow("the first line, its break with it") << line << 5 << 0 << "Программа для расчёта \n" << 0 << 23;
+    QTest::newRow("the line after the first") << line << 5 << 1 << "продолжительности заряда \n" << 23 << 49;
+    QTest::newRow("no line before the first") << line << 0 << -1 << "" << -1 << -1;
+    QTest::newRow("the empty line") << line << 64 << 0 << "\n" << 64 << 65;
+    QTest::newRow("the last line") << line << 90 << 0 << "2026 г." << 88 << 95;
+    QTest::newRow("the line before the end") << line << 95 << -1 << "2026 г." << 88 << 95;
+    QTest::newRow("no line at the end") << line << 95 << 0 << "" << -1 << -1;
+    QTest::newRow("the cursor's line, at the start") << line << -2 << 0 << "Программа для расчёта \n" << 0 << 23;
+    QTest::newRow("a paragraph") << paragraph << 30 << 0 << "продолжительности заряда \n" << 23 << 49;
+    QTest::newRow("a word") << QAccessible::WordBoundary << 30 << 0 << "продолжительности" << 23 << 40;
+    QTest::newRow("a character") << QAccessible::CharBoundary << 91 << 0 << "6" << 91 << 92;
+}
+
+// Exact items of the About text as its dialog shows it, its lines its
+// paragraphs (none is wrapped).
+void TestAccessibility::aboutTextItems()
+{
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(int, offset);
+    QFETCH(int, relative);
+    QFETCH(QString, item);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    ProgramDialogs dialogs(*m_form);
+    dialogs.about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogs.about, waitDeadline()));
+    QAccessibleTextInterface *text =
+        QAccessible::queryAccessibleInterface(dialogs.about.findChild<PlainTextView *>(QStringLiteral("aboutText")))
+            ->textInterface();
+    int shownStart = -2;
+    int shownEnd = -2;
+    const QString shown = relative < 0   ? text->textBeforeOffset(offset, boundary, &shownStart, &shownEnd)
+                          : relative > 0 ? text->textAfterOffset(offset, boundary, &shownStart, &shownEnd)
+                                         : text->textAtOffset(offset, boundary, &shownStart, &shownEnd);
+    QCOMPARE(shown, item);
+    QCOMPARE(shownStart, start);
+    QCOMPARE(shownEnd, end);
+}
+
+// A client selects in the About text as the mouse does, and Ctrl+C then
+// copies what it selected; where each character is drawn, and the character
+// at a point, agree with the view.
+void TestAccessibility::aboutTextSelectionAndPlaces()
+{
+    ProgramDialogs dialogs(*m_form);
+    dialogs.about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogs.about, waitDeadline()));
+    auto *view = dialogs.about.findChild<PlainTextView *>(QStringLiteral("aboutText"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(view)->textInterface();
+
+    text->setSelection(0, 23, 40);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 23);
+    QCOMPARE(end, 40);
+    QCOMPARE(text->cursorPosition(), 40);
+    view->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("продолжительности"));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    text->setCursorPosition(7);
+    QCOMPARE(text->cursorPosition(), 7);
+    QVERIFY(!view->textCursor().hasSelection());
+    text->setSelection(0, 5, 200); // past the end: nothing selected
+    QCOMPARE(text->selectionCount(), 0);
+
+    const QRect viewOnScreen(view->mapToGlobal(QPoint(0, 0)), view->size());
+    const QRect first = text->characterRect(0);
+    const QRect below = text->characterRect(23); // the first of the second line
+    QVERIFY2(viewOnScreen.contains(first), qPrintable(QStringLiteral("%1,%2").arg(first.x()).arg(first.y())));
+    QVERIFY(first.width() > 0);
+    QCOMPARE(below.left(), first.left());
+    QVERIFY(below.top() >= first.bottom());
+    QCOMPARE(text->offsetAtPoint(first.center()), 0);
+    QCOMPARE(text->offsetAtPoint(below.center()), 23);
+    QCOMPARE(text->characterRect(95), QRect()); // the end holds no character
+}
+
+// In a view too narrow for its paragraphs, the lines are the lines it shows:
+// every paragraph wraps into several, and the lines, in order, are the text.
+void TestAccessibility::wrappedLinesAreLines()
+{
+    PlainTextView view;
+    view.setFlat(true);
+    view.setReadOnly(true);
+    view.setPlainText(QStringLiteral("один два три четыре пять шесть\nсемь восемь девять десять"));
+    view.resize(view.fontMetrics().horizontalAdvance(QStringLiteral("восемь девять")), 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view, waitDeadline()));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    const QString whole = text->text(0, text->characterCount());
+    QStringList lines;
+    int start = 0;
+    int end = 0;
+    for (int offset = 0; offset < whole.size(); offset = end) {
+        lines.append(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end));
+        QCOMPARE(start, offset);
+    }
+    QCOMPARE(lines.join(QString()), whole);
+    QVERIFY2(lines.size() >= 4, qPrintable(lines.join(u'|')));
+    QCOMPARE(text->textAtOffset(3, QAccessible::ParagraphBoundary, &start, &end),
+             QStringLiteral("один два три четыре пять шесть\n"));
 }
 
 TOLVIK_TEST_MAIN(TestAccessibility)

@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The real program as a screen reader sees it over AT-SPI, beyond what the
-end-to-end scenarios read: every text query of every field answers (at the
-end of the text too), the attribute runs cover the text, a link's press
-returns before its dialog is closed; the reference notes are named and are
-their dialog's description. Run inside x_session.sh
-and a D-Bus session of its own (dbus-run-session).
+"""The real program as a screen reader or an automation client sees it over
+AT-SPI, beyond what the end-to-end scenarios read: the main window is a
+frame, found as dogtail finds a window; every text query of every field
+answers (at the end of the text too), the attribute runs cover the text; a
+text set through EditableText returns before the failure box it brings is
+closed, and the box then comes with its text and its one OK; a link's press
+returns before its dialog is closed, and its key binding is its key as GTK
+writes it; the reference notes are named and are their dialog's
+description. Run inside x_session.sh and a D-Bus session of its own
+(dbus-run-session).
 usage: tst_atspi.py PATH/TO/tolvik
 """
 import os
@@ -61,11 +65,12 @@ def wait_for(condition):
     return None
 
 
-def accessibility_bus_answers():
-    """Whether the accessibility bus tells its address on the session bus."""
-    return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                           "org.a11y.Bus.GetAddress"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                          check=False).returncode == 0
+def accessibility_bus_started():
+    """Whether the accessibility bus's launcher has its name on the session
+    bus (asked for its address before, the bus would start another)."""
+    return subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                           "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                          capture_output=True, text=True, check=False).stdout.split() == ["boolean", "true"]
 
 
 def application():
@@ -79,12 +84,23 @@ def find(root, role, name):
     return pyatspi.findDescendant(root, lambda o: o.getRole() == role and o.name == name)
 
 
-def window(name):
+def window(name, role=None):
+    """The application's showing top-level window NAME (of ROLE where given)."""
     app = application()
     if app is None:
         return None
-    return next((w for w in app if w is not None and w.name == name and
+    return next((w for w in app if w is not None and w.name == name and (role is None or w.getRole() == role) and
                  w.getState().contains(pyatspi.STATE_SHOWING)), None)
+
+
+def dogtail_window(name):
+    """The window NAME as dogtail's app.window(NAME) finds it: a child of the
+    application whose role is "frame". (dogtail itself writes its logs into
+    /tmp as it is imported.)"""
+    app = application()
+    if app is None:
+        return None
+    return next((w for w in app if w is not None and w.getRoleName() == "frame" and w.name == name), None)
 
 
 BOUNDARIES = {
@@ -135,7 +151,7 @@ def main():
     program = sys.argv[1]
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not wait_for(accessibility_bus_answers):
+    if not wait_for(accessibility_bus_started):
         check("the accessibility bus starts", True, False)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     tolvik = None
@@ -158,6 +174,8 @@ def run_checks(tolvik):
     if main_window is None:
         check("the main window is seen over AT-SPI", True, False)
         return
+    check("the main window is a frame", "frame", main_window.getRoleName())
+    check("the main window found as dogtail finds a window", True, dogtail_window(FACTS["TOLVIK_TITLE"]) is not None)
     fields = {name: find(main_window, pyatspi.ROLE_TEXT, name)
               for name in ("Ёмкость (mA*ч):", "Ток заряда (mA):", "Время заряда (ч):")}
 
@@ -169,10 +187,33 @@ def run_checks(tolvik):
         check(f"'{name}': one attribute run over the whole text", {(0, len(whole))}, runs)
     check("the program still answers after the queries", None, tolvik.poll())
 
+    # A zero current set through EditableText: the call returns (a call that
+    # waited on the box would end in AT-SPI's time-out, the box still up),
+    # and the failure box then opens, as for a typed key.
+    current = fields["Ток заряда (mA):"]
+    try:
+        returned = current.queryEditableText().setTextContents("0")
+    except GLib.Error as error:
+        returned = error.message
+    check("a text set through EditableText: the call returns before the box is closed", True, returned)
+    box = wait_for(lambda: window(FACTS["TOLVIK_TITLE"], pyatspi.ROLE_ALERT))
+    check("the failure box opens", True, box is not None)
+    if box is not None:
+        labels = [o.name for o in pyatspi.findAllDescendants(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL)]
+        check("the box's text", True, "Floating point division by zero." in labels)
+        buttons = [o.name for o in pyatspi.findAllDescendants(box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
+        check("the box's one button", ["OK"], buttons)
+        find(box, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+        check("the box closed by its OK", True,
+              wait_for(lambda: window(FACTS["TOLVIK_TITLE"], pyatspi.ROLE_ALERT) is None) is not None)
+    check("the current set", "0", current.queryText().getText(0, -1))
+
     # A link's press returns before its dialog is closed (it is never closed
     # here before the call has returned); the dialog then opens.
-    for link, caption in (("Доп. инфо...", "Дополнительная информация"), ("О программе...", "О программе...")):
+    for link, caption, key in (("Доп. инфо...", "Дополнительная информация", ";;F1"),
+                               ("О программе...", "О программе...", ";;<Shift>F1")):
         target = find(main_window, pyatspi.ROLE_LINK, link)
+        check(f"'{link}': its key binding, its shortcut as GTK writes one", key, target.queryAction().getKeyBinding(0))
         try:
             target.queryAction().doAction(0)
             returned = True

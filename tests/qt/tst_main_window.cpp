@@ -63,6 +63,8 @@ private Q_SLOTS:
     void zeroCurrentReportsAndKeepsResult_data();
     void zeroCurrentReportsAndKeepsResult();
     void capacityEditsWithZeroCurrent();
+    void oneUndoOneCalculation_data();
+    void oneUndoOneCalculation();
 
     void tabCycle();
     void clickSelectsAll();
@@ -496,6 +498,58 @@ void TestMainWindow::capacityEditsWithZeroCurrent()
     key(Qt::Key_Home);
     QVERIFY(answerBoxes([&] { type(QStringLiteral("0")); }).isEmpty()); // "02300x" is still invalid
     QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("-"));
+}
+
+void TestMainWindow::oneUndoOneCalculation_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Ctrl+Z") << "undo key";
+    QTest::newRow("Undo in the field's menu") << "undo menu";
+    QTest::newRow("0 typed over a selected 0") << "retype";
+}
+
+// One user action is one edit, so one calculation and at most one failure
+// box: an undo that brings the current back to zero, by its key or by the
+// field's context menu, shows one box. And every keystroke is an edit: "0"
+// typed over a selected "0" shows the box again.
+void TestMainWindow::oneUndoOneCalculation()
+{
+    QFETCH(QString, action);
+
+    QLineEdit *current = edit("currentEdit");
+    clickInto(current);
+    QCOMPARE(answerBoxes([&] { type(QStringLiteral("0")); }).size(), 1);
+    if (action != QLatin1String("retype")) {
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("5"));
+        QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral("2600.00"));
+    }
+    QSignalSpy edits(current, &QLineEdit::textEdited);
+    const QList<SeenBox> boxes = answerBoxes([&] {
+        if (action == QLatin1String("undo key")) {
+            key(Qt::Key_Z, Qt::ControlModifier);
+        } else if (action == QLatin1String("undo menu")) {
+            QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, current->geometry().center());
+            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); },
+                                    waitDeadline()));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            const QList<QAction *> entries = menu->actions();
+            const auto undo = std::find_if(entries.begin(), entries.end(), [](const QAction *entry) {
+                return entry->text().remove(u'&').section(u'\t', 0, 0) == QStringLiteral("Отменить действие");
+            });
+            QVERIFY(undo != entries.end() && (*undo)->isEnabled());
+            menu->setActiveAction(*undo);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            key(Qt::Key_A, Qt::ControlModifier);
+            type(QStringLiteral("0"));
+        }
+    });
+    QCOMPARE(current->text(), QStringLiteral("0"));
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, ZeroDivideText);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), current, waitDeadline());
 }
 
 void TestMainWindow::tabCycle()
