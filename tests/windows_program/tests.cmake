@@ -34,12 +34,14 @@ add_dependencies(tst_win32_forms windows_icon)
 add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_forms>)
 
 # What a Windows screen reader reads: an MSAA client, and a WinEvent hook that
-# reads the object each announcement names, as a screen reader does.
+# reads the object each focus, selection and announcement names, as a screen
+# reader does.
 add_executable(msaa_dump windows_program/msaa_dump.cpp windows_program/msaa_text.h)
 target_link_libraries(msaa_dump PRIVATE uuid oleacc ole32 oleaut32)
 target_link_options(msaa_dump PRIVATE -municode)
 add_executable(winevent_hook windows_program/winevent_hook.cpp windows_program/msaa_text.h)
 target_link_libraries(winevent_hook PRIVATE uuid oleacc ole32 oleaut32)
+target_link_options(winevent_hook PRIVATE -municode)
 
 # The end-to-end scenarios (scenarios/scenarios.txt) against the real
 # program: at 96, 144 and 192 dots per inch (Wine's LogPixels), on a large
