@@ -8,6 +8,7 @@
 #include "core/program/program.h"
 #include "win32/app/failure_box.h"
 #include "win32/app/text.h"
+#include "win32/controls/edit_keys.h"
 #include "win32/forms/dialog_window.h"
 
 #include <commctrl.h>
@@ -77,9 +78,12 @@ void MainWindow::rescaled()
 
 void MainWindow::commanded(std::string_view control, WORD notification)
 {
-    if ((control == "capacityEdit" || control == "currentEdit") && notification == EN_CHANGE)
-        recalculate();
-    else if (control == "aboutLink" && notification == STN_CLICKED)
+    if ((control == "capacityEdit" || control == "currentEdit") && notification == EN_CHANGE) {
+        // One calculation an edit, however many notices the field's control
+        // sends for it.
+        if (!deferChangeNotice(FormWindow::control(control)))
+            recalculate();
+    } else if (control == "aboutLink" && notification == STN_CLICKED)
         m_about.showModal(handle());
     else if (control == "referenceLink" && notification == STN_CLICKED)
         m_reference.showModal(handle());
