@@ -32,6 +32,11 @@ add_executable(tst_win32_forms win32/tst_forms.cpp ${PROJECT_BINARY_DIR}/res/tol
 target_link_libraries(tst_win32_forms PRIVATE win32_forms win32_app gtest_main)
 add_dependencies(tst_win32_forms windows_icon)
 add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_forms>)
+# The notes again where the system's DPI (the rich-edit control's own) is not
+# the window's: at 192 dpi, the window drawn at 96 to 192.
+add_test(NAME tst_win32_forms_notes_192dpi
+    COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/at_system_dpi.sh 192
+        wine $<TARGET_FILE:tst_win32_forms> --gtest_filter=Forms.notesScaleWithTheDpi)
 
 # What a Windows screen reader reads: an MSAA client, and a WinEvent hook that
 # reads the object each focus, selection and announcement names, as a screen
@@ -86,9 +91,9 @@ endforeach()
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_installer PROPERTIES LABELS "install;wine")
 
-set(wine_tests tst_win32_forms ${scenario_runs} tst_installer)
+set(wine_tests tst_win32_forms tst_win32_forms_notes_192dpi ${scenario_runs} tst_installer)
 set_property(TEST ${wine_tests} APPEND PROPERTY FIXTURES_REQUIRED wine)
-set_tests_properties(tst_win32_forms ${scenario_runs} PROPERTIES LABELS "e2e;wine")
+set_tests_properties(tst_win32_forms tst_win32_forms_notes_192dpi ${scenario_runs} PROPERTIES LABELS "e2e;wine")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS wine)
 foreach(test wine_prefix wine_prefix_removed ${wine_tests})
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${wine_environment})
