@@ -30,6 +30,8 @@ struct NumberField
     int handling = 0;
     // A change notice came meanwhile.
     bool changed = false;
+    // The window gone while a message was handled: freed as that ends.
+    bool gone = false;
 };
 
 std::u16string textOf(HWND edit)
@@ -93,7 +95,10 @@ LRESULT CALLBACK numberField(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(edit, numberField, id);
         RemovePropW(edit, NumberFieldProperty);
-        delete field;
+        if (field->handling == 0)
+            delete field;
+        else
+            field->gone = true;
         return DefSubclassProc(edit, message, wParam, lParam);
     }
     ++field->handling;
@@ -106,6 +111,11 @@ LRESULT CALLBACK numberField(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
         result = DefSubclassProc(edit, message, wParam, lParam);
     }
     --field->handling;
+    if (field->gone) {
+        if (field->handling == 0)
+            delete field;
+        return result;
+    }
     // The message handled: one change notice for all it made the control send.
     if (field->handling == 0 && std::exchange(field->changed, false))
         SendMessageW(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_CHANGE),
