@@ -481,9 +481,10 @@ def remove_wine_font(path):
 # The roles a step names, by the platform's own: AT-SPI's role names, MSAA's
 # role numbers.
 ATSPI_ROLES = {"edit": {"text", "entry"}, "button": {"push button"}, "link": {"link"}, "label": {"label"},
-               "text": {"text", "paragraph", "document text"}, "window": {"frame", "dialog", "window"}}
+               "text": {"text", "paragraph", "document text"}, "window": {"frame", "dialog", "window"},
+               "dialog": {"dialog"}}
 MSAA_ROLES = {"edit": {42}, "button": {43}, "link": {30}, "label": {41}, "text": {42, 41, 15},
-              "window": {9, 10, 18}}
+              "window": {9, 10, 18}, "dialog": {18}}
 
 
 class LinuxReader:
@@ -504,7 +505,9 @@ class LinuxReader:
             raise SystemExit("atspi_events.py did not start listening")
 
     def objects(self, caption):
-        """Every object of the window CAPTION: (role, name, value)."""
+        """Every object of the window CAPTION: (role, name, value,
+        description, shortcut), the shortcut as the forms write it
+        ("Shift+F1") from its first action's key binding."""
         import pyatspi  # pylint: disable=import-outside-toplevel
         found = []
         for app in pyatspi.Registry.getDesktop(0):
@@ -521,12 +524,27 @@ class LinuxReader:
             value = ""
             if node.getRoleName() in ("text", "entry", "paragraph"):
                 value = node.queryText().getText(0, -1)
-            found.append((node.getRoleName(), node.name, value))
+            found.append((node.getRoleName(), node.name, value, node.description, self._shortcut(node)))
             for child in node:
                 if child is not None:
                     self._walk(child, found)
         except Exception:  # pylint: disable=broad-except
             pass  # an object gone while it was read
+
+    @staticmethod
+    def _shortcut(node):
+        """The key of a key binding as GTK writes it ("mnemonic;sequence;
+        shortcut", "<Shift>F1" in its last part that is not empty), as the
+        forms write it: "Shift+F1"."""
+        try:
+            action = node.queryAction()
+            binding = action.getKeyBinding(0) if action.nActions > 0 else ""
+        except NotImplementedError:
+            return ""
+        key = next((part for part in reversed(binding.split(";")) if part), "")
+        names = {"Shift": "Shift", "Control": "Ctrl", "Primary": "Ctrl", "Alt": "Alt"}
+        modifiers = re.findall(r"<(\w+)>", key)
+        return "+".join([names.get(m, m) for m in modifiers] + [re.sub(r"<\w+>", "", key)]) if key else ""
 
     @staticmethod
     def matches(role, wanted):
@@ -552,11 +570,13 @@ class LinuxReader:
 
 class WineReader:
     """The program as a Windows screen reader reads it: an MSAA client and a
-    WinEvent hook of the tests' own, run under Wine."""
+    WinEvent hook of the tests' own, run under Wine; the hook, started before
+    the program, hears the program's first events."""
 
-    def __init__(self, dump, hook):
+    def __init__(self, dump, hook, program):
         self.dump = dump
         self.hook_program = hook
+        self.program = os.path.basename(program)
         self.events = tempfile.NamedTemporaryFile("w+", prefix="announced-", delete=False)
         self.hook = None
         self.ensure()
@@ -568,17 +588,22 @@ class WineReader:
             return
         self.events.truncate(0)
         self.events.seek(0)
-        self.hook = subprocess.Popen(["wine", self.hook_program], stdout=self.events, stderr=subprocess.DEVNULL)
-        if not wait_for(lambda: "ready" in self.announcements(raw=True)):
+        self.hook = subprocess.Popen(["wine", self.hook_program, self.program], stdout=self.events,
+                                     stderr=subprocess.DEVNULL)
+        if not wait_for(lambda: "ready" in self._lines()):
             raise SystemExit("the WinEvent hook did not start")
 
     def objects(self, caption):
+        """Every object of the window CAPTION: ((role, class), name, value,
+        description, shortcut)."""
         text = output("wine", self.dump, caption)
         found = []
         for line in text.replace("\r", "").splitlines():
             fields = line.split("\t")
-            if len(fields) == 4 and fields[0].lstrip("-").isdigit():
-                found.append(((int(fields[0]), fields[3]), fields[1], fields[2].replace("\\n", "\n")))
+            if len(fields) == 6 and fields[0].lstrip("-").isdigit():
+                role, name, value, window_class, description, shortcut = fields
+                found.append(((int(role), window_class), name, value.replace("\\n", "\n"),
+                              description.replace("\\n", "\n"), shortcut))
         return found
 
     @staticmethod
@@ -588,21 +613,55 @@ class WineReader:
         # gives the push button's: a button is known by its class there.
         return number in MSAA_ROLES[wanted] or (wanted == "button" and number == 10 and window_class == "Button")
 
+    def _lines(self):
+        with open(self.events.name, encoding="utf-8", errors="replace") as events:
+            return events.read().replace("\r", "").splitlines()
+
+    def told(self, kind):
+        """The events of KIND (focus, selection, live) heard so far, each as
+        read: {"role", "name", "value", "selected", "dialog", "dialog text"},
+        or {"unread": WHY}."""
+        told = []
+        for line in self._lines():
+            fields = line.split("\t")
+            if fields[0] != kind:
+                continue
+            if len(fields) == 2:
+                told.append({"unread": fields[1]})
+            elif len(fields) == 8:
+                role, name, value, window_class, selected, dialog, dialog_text = (
+                    field.replace("\\n", "\n") for field in fields[1:])
+                told.append({"role": (int(role), window_class), "name": name, "value": value, "selected": selected,
+                             "dialog": dialog, "dialog text": dialog_text})
+        return told
+
     def announcements(self, raw=False):
         """The texts told, as a screen reader speaks them: the object's name,
-        then its value without its leading blanks (the hook's "live
-        NAME<tab>VALUE"; a line it could not read is kept as it came)."""
-        with open(self.events.name, encoding="utf-8", errors="replace") as events:
-            lines = events.read().replace("\r", "").splitlines()
+        then its value without its leading blanks (a line the hook could not
+        read is kept as it came)."""
         if raw:
-            return lines
-        told = []
-        for line in lines:
-            if not line.startswith("live "):
-                continue
-            name, tab, value = line[len("live "):].partition("\t")
-            told.append(f"{name} {value.lstrip(' ')}" if tab else line)
-        return told
+            return self._lines()
+        return [f"{event['name']} {event['value'].lstrip(' ')}" if "name" in event else event["unread"]
+                for event in self.told("live")]
+
+    def focus_events(self):
+        """The focus events a screen reader speaks: those whose object it
+        could read (Wine's message box tells of a focus as it goes, on an
+        object gone)."""
+        return [event for event in self.told("focus") if "unread" not in event]
+
+    def selection_events(self):
+        return self.told("selection")
+
+    def boxes(self):
+        """The failure boxes told: each time the focus enters a dialog
+        captioned with the title (a message box), its focus events there."""
+        entered, inside = [], False
+        for event in self.focus_events():
+            if event["dialog"] == "Квармель" and not inside:
+                entered.append(event)
+            inside = event["dialog"] == "Квармель"
+        return entered
 
     def stop(self):
         self.hook.kill()
@@ -630,6 +689,9 @@ class Run:
         self.bells = None
         self.reader = None
         self.marked_announcements = 0
+        self.marked_focus = 0
+        self.marked_selections = 0
+        self.marked_boxes = 0
         self.command_result = None
         self.pictures = tempfile.mkdtemp(prefix="pictures-")
         # Keys a scenario holds down: let go at its end, whatever ends it.
@@ -962,22 +1024,108 @@ class Run:
         else:
             add_wine_font(self.options.font)
 
-    def step_reads(self, alias, role, name, value=None):
-        """What a screen reader reads of the window: an object of ROLE named
-        NAME (with VALUE where given)."""
+    def read_object(self, alias, role, name, wanted, description):
+        """Whether a screen reader reads an object of ROLE named NAME in the
+        window, for which WANTED (of its value, description and shortcut)
+        holds: waited for, and what is read shown where it does not."""
         caption = window_name(self.window(alias))
 
         def found():
-            for object_role, object_name, object_value in self.reader.objects(caption):
-                if self.reader.matches(object_role, role) and object_name == name and (
-                        value is None or object_value == value):
+            for object_role, object_name, *rest in self.reader.objects(caption):
+                if self.reader.matches(object_role, role) and object_name == name and wanted(*rest):
                     return True
             return None
         seen = wait_for(found)
         if not seen:
             print(f"    what is read of '{caption}':", *self.reader.objects(caption), sep="\n        ")
-        self.check(f"'{alias}' read as {role} {name!r}" + (f" holding {value!r}" if value is not None else ""),
-                   True, bool(seen))
+        self.check(f"'{alias}' read as {role} {name!r}{description}", True, bool(seen))
+
+    def step_reads(self, alias, role, name, value=None):
+        """What a screen reader reads of the window: an object of ROLE named
+        NAME (with VALUE where given, "\\n" a line break)."""
+        value = value.replace("\\n", "\n") if value is not None else None
+        self.read_object(alias, role, name, lambda read, *_: value is None or read == value,
+                         f" holding {value!r}" if value is not None else "")
+
+    def step_description(self, alias, role, name, text):
+        """The object of ROLE named NAME in the window described by TEXT
+        ("\\n" a line break), as a screen reader reads a dialog's message."""
+        text = text.replace("\\n", "\n")
+        self.read_object(alias, role, name, lambda _value, description, _shortcut: description == text,
+                         f" described as {text!r}")
+
+    def step_shortcut(self, alias, role, name, key):
+        """The object of ROLE named NAME in the window has the keyboard
+        shortcut KEY, as the forms write it ("Shift+F1")."""
+        self.read_object(alias, role, name, lambda _value, _description, shortcut: shortcut == key,
+                         f" with the shortcut {key!r}")
+
+    def told_since(self, events, marked, count, what):
+        """COUNT of EVENTS (a reader's list, polled) since MARKED, waited
+        for: the events then, checked to be COUNT."""
+        wanted = marked + int(count)
+        # In a tuple: a list of none told is false, and would be waited on.
+        found = wait_for(lambda: (lambda e: (e,) if len(e) >= wanted else None)(events()))
+        told = found[0] if found else events()
+        self.check(f"{count} {what} since the last count", int(count), len(told) - marked)
+        return told
+
+    def step_focus_announced(self, count, role=None, name=None, value=None, selected=None):
+        """COUNT focus events told to a screen reader since the last count
+        (or the scenario's start: the hook hears a program's first), waited
+        for; none more, which the next count would find. The last read as a
+        screen reader speaks it: ROLE, NAME, VALUE and the part of it
+        SELECTED ("" none; "\\n" a line break)."""
+        if not isinstance(self.reader, WineReader):
+            raise StepFailed("focus events are heard under Wine")
+        told = self.told_since(self.reader.focus_events, self.marked_focus, count, "focus event(s)")
+        self.marked_focus = len(told)
+        if role is None:
+            return
+        last = told[-1] if told else {}
+        self.check("the focus told of a(n) " + role, True,
+                   bool(last) and self.reader.matches(last["role"], role) or last.get("role"))
+        self.check("its name", name, last.get("name"))
+        if value is not None:
+            self.check("its value", value.replace("\\n", "\n"), last.get("value"))
+        if selected is not None:
+            self.check("its text selected", selected.replace("\\n", "\n"), last.get("selected"))
+
+    def step_focus_in_dialog(self, name, text, begins=None):
+        """The last focus event told lies in a dialog named NAME, described
+        by TEXT ("\\n" a line break), or by a text that begins with it where
+        "begins" follows: what a screen reader speaks as the focus enters it.
+        Waited for, as the hook hears the focus after it has come."""
+        if not isinstance(self.reader, WineReader):
+            raise StepFailed("focus events are heard under Wine")
+        text = text.replace("\\n", "\n")
+
+        def last():
+            told = self.reader.focus_events()
+            if not told:
+                return None
+            dialog, described = told[-1]["dialog"], told[-1]["dialog text"]
+            return dialog, described[:len(text)] if begins == "begins" else described
+        wait_for(lambda: last() == (name, text))
+        self.check("the focus in the dialog, as described", (name, text), last())
+
+    def step_boxes(self, count):
+        """COUNT failure boxes told to a screen reader since the last count
+        (the focus entering each), waited for: read after a later focus
+        event has been, every box shown before that has been too."""
+        if not isinstance(self.reader, WineReader):
+            raise StepFailed("the boxes are counted by their focus events, heard under Wine")
+        told = self.told_since(self.reader.boxes, self.marked_boxes, count, "failure box(es) told")
+        self.marked_boxes = len(told)
+
+    def step_selection_announced(self, count):
+        """COUNT selection events (of a list, a text, the caret) told since
+        the last count: read after a later focus event has been, every one
+        told before that has been too."""
+        if not isinstance(self.reader, WineReader):
+            raise StepFailed("selection events are heard under Wine")
+        told = self.told_since(self.reader.selection_events, self.marked_selections, count, "selection event(s)")
+        self.marked_selections = len(told)
 
     def step_announced(self, count, text=None):
         """COUNT announcements since the last count (waited for), none more:
@@ -1066,7 +1214,7 @@ class Run:
         if self.options.platform == "linux" and self.options.display == "x11":
             self.reader = LinuxReader()
         elif self.options.msaa_dump:
-            self.reader = WineReader(self.options.msaa_dump, self.options.event_hook)
+            self.reader = WineReader(self.options.msaa_dump, self.options.event_hook, self.options.program)
         try:
             for scenario in scenarios:
                 if not scenario.applies(settings) or (self.options.only and
@@ -1096,13 +1244,17 @@ class Run:
         if isinstance(self.reader, WineReader):
             self.reader.ensure()
         self.marked_announcements = len(self.reader.announcements()) if self.reader else 0
+        if isinstance(self.reader, WineReader):
+            self.marked_focus = len(self.reader.focus_events())
+            self.marked_selections = len(self.reader.selection_events())
+            self.marked_boxes = len(self.reader.boxes())
         if self.bells:
             self.bells.since_last()
         for number, (verb, *arguments) in scenario.steps:
             step = getattr(self, "step_" + verb.replace("-", "_"), None)
             if step is None:
                 raise SystemExit(f"line {number}: no step '{verb}'")
-            if verb in ("reads", "announced") and self.reader is None:
+            if verb in ("reads", "description", "shortcut", "announced") and self.reader is None:
                 print(f"SKIP   : line {number}: {verb}: no screen reader's view on this run", flush=True)
                 continue
             try:

@@ -4,10 +4,10 @@
 // The Windows front end's forms in process, on Windows' API (under Wine):
 // each control where its form puts it and in the forms' font at every DPI,
 // also after the DPI changes while the window is open; no label clipped and
-// no line of a text wrapped; the
-// hints of the two input fields alone; the hand over the links; an input
+// no line of a text wrapped; the notes' lines spaced as the DPI scales them;
+// the hints of the two input fields alone; the hand over the links; an input
 // field at its bound; the failure box a zero current brings up, and the
-// main window as it was once it is closed.
+// main window as it was once it is closed; one box for one undo.
 
 #include "core/forms/layouts.h"
 #include "win32/app/forms_font.h"
@@ -206,6 +206,81 @@ bool whileBoxShown(HWND owner, const std::function<void()> &act, std::function<v
     return watching.checked;
 }
 
+// Does `act`, and closes each message box ("#32770") it brings up over
+// `owner` as its OK does, inside the box's own modal loop: the boxes' texts,
+// in the order they came. A thread timer looks for them; past the deadline
+// it closes whatever window of this thread is up over `owner`. `act`
+// returns at once where none comes.
+std::vector<std::wstring> boxesShown(HWND owner, const std::function<void()> &act)
+{
+    struct Watch
+    {
+        HWND owner;
+        std::chrono::steady_clock::time_point deadline;
+        std::vector<HWND> closed;
+        std::vector<std::wstring> texts;
+    };
+    static Watch *watch = nullptr;
+    Watch watching{owner, std::chrono::steady_clock::now() + Deadline, {}, {}};
+    watch = &watching;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (watch == nullptr)
+            return;
+        for (HWND window : shownWindows(watch->owner)) {
+            if (classOf(window) != L"#32770" || GetWindow(window, GW_OWNER) != watch->owner ||
+                std::find(watch->closed.begin(), watch->closed.end(), window) != watch->closed.end())
+                continue;
+            for (HWND child : shownChildren(window)) {
+                if (classOf(child) == WC_STATICW && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
+                    watch->texts.push_back(textOf(child));
+            }
+            watch->closed.push_back(window);
+            PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+        }
+        if (std::chrono::steady_clock::now() > watch->deadline) {
+            for (HWND window : shownWindows(watch->owner))
+                PostMessageW(window, WM_CLOSE, 0, 0);
+        }
+    });
+    EXPECT_NE(timer, 0u);
+    if (timer != 0)
+        act();
+    KillTimer(nullptr, timer);
+    watch = nullptr;
+    return watching.texts;
+}
+
+// The rich-edit notes' lines: how far apart they are, how many, and where
+// the longest ends, in the box's client area.
+struct NotesLines
+{
+    double pitch = 0;
+    LRESULT count = 0;
+    long longestEnd = 0;
+};
+
+NotesLines linesOf(HWND notes)
+{
+    const auto placeOfCharacter = [notes](LRESULT index) {
+        POINTL place{};
+        SendMessageW(notes, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&place), index);
+        return place;
+    };
+    NotesLines lines;
+    lines.count = SendMessageW(notes, EM_GETLINECOUNT, 0, 0);
+    const POINTL first = placeOfCharacter(SendMessageW(notes, EM_LINEINDEX, 0, 0));
+    const POINTL last = placeOfCharacter(SendMessageW(notes, EM_LINEINDEX, WPARAM(lines.count - 1), 0));
+    if (lines.count > 1)
+        lines.pitch = double(last.y - first.y) / double(lines.count - 1);
+    for (LRESULT line = 0; line < lines.count; ++line) {
+        const LRESULT start = SendMessageW(notes, EM_LINEINDEX, WPARAM(line), 0);
+        const LRESULT length = SendMessageW(notes, EM_LINELENGTH, WPARAM(start), 0);
+        lines.longestEnd = std::max(lines.longestEnd, placeOfCharacter(start + length).x);
+    }
+    return lines;
+}
+
 class Forms : public ::testing::Test
 {
 protected:
@@ -303,6 +378,29 @@ TEST_F(Forms, dialogsAtEveryDpi)
             }
         });
     }
+}
+
+// The notes' text scales as the window does, whatever the system's DPI (the
+// rich-edit control's own): its lines as far apart as at 96 dpi, scaled, a
+// pixel either way, none wrapped, the longest clear of the box's right
+// margin.
+TEST_F(Forms, notesScaleWithTheDpi)
+{
+    // FreeSans 8 pt at 96 dpi: a line 13 pixels high.
+    constexpr double PitchAt96Dpi = 13;
+    whileShown(reference, main.handle(), [&](HWND window) {
+        for (const UINT dpi : {96u, 120u, 144u, 192u}) {
+            SCOPED_TRACE(std::to_string(dpi) + " dpi, the system's " + std::to_string(GetDpiForSystem()));
+            changeDpi(window, dpi, forms::referenceDialog);
+            HWND notes = reference.control(forms::ReferenceDialogControl::referenceText);
+            const NotesLines lines = linesOf(notes);
+            EXPECT_EQ(lines.count, 21);
+            EXPECT_NEAR(lines.pitch, PitchAt96Dpi * dpi / 96, 1);
+            RECT client{};
+            GetClientRect(notes, &client);
+            EXPECT_LT(lines.longestEnd, client.right - MulDiv(forms::TextMargin, int(dpi), 96));
+        }
+    });
 }
 
 // The About dialog's image: the program's icon drawn at its size at the DPI.
@@ -446,6 +544,42 @@ TEST_F(Forms, failureBoxOnAZeroCurrent)
     EXPECT_EQ(textOf(current), L"0");
     EXPECT_EQ(textOf(result), L" 4.96") << "the result changed";
     EXPECT_TRUE(waitFor([&] { return GetFocus() == current; })) << "the focus not back in the current field";
+}
+
+// One undo, one calculation: an undo that brings a zero current back shows
+// one failure box, however many change notices the edit control sends for it
+// (Wine's sends two); the field's menu's Undo (WM_UNDO), EM_UNDO and Ctrl+Z's
+// character alike. Every keystroke is still an edit: a zero typed over a
+// selected zero shows the box again.
+TEST_F(Forms, oneBoxForOneUndo)
+{
+    const std::pair<const char *, std::function<void(HWND)>> undos[] = {
+        {"the menu's Undo", [](HWND field) { SendMessageW(field, WM_UNDO, 0, 0); }},
+        {"EM_UNDO", [](HWND field) { SendMessageW(field, EM_UNDO, 0, 0); }},
+        {"Ctrl+Z", [](HWND field) { SendMessageW(field, WM_CHAR, 0x1A, 1); }},
+    };
+    HWND window = main.handle();
+    HWND current = main.control(forms::MainWindowControl::currentEdit);
+    HWND result = main.control(forms::MainWindowControl::chargeTimeEdit);
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetForegroundWindow(window);
+    ASSERT_TRUE(waitFor([&] { return GetActiveWindow() == window; })) << "the main window not active";
+    SetFocus(current);
+    const auto typeOver = [current](wchar_t character) {
+        SendMessageW(current, EM_SETSEL, 0, -1);
+        SendMessageW(current, WM_CHAR, character, 1);
+    };
+    const std::vector<std::wstring> oneBox{L"Floating point division by zero."};
+    for (const auto &[name, undo] : undos) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(boxesShown(window, [&] { typeOver(L'0'); }), oneBox);
+        EXPECT_EQ(boxesShown(window, [&] { typeOver(L'5'); }), std::vector<std::wstring>{});
+        EXPECT_EQ(textOf(result), L"2600.00");
+        EXPECT_EQ(boxesShown(window, [&] { undo(current); }), oneBox);
+        EXPECT_EQ(textOf(current), L"0");
+        EXPECT_EQ(boxesShown(window, [&] { typeOver(L'0'); }), oneBox) << "a zero over a zero";
+        typeOver(L'5');
+    }
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 
 // Prints what a Windows screen reader reads of a window, through Microsoft
 // Active Accessibility from another process: a line for the window's client
-// object and each object below it, "ROLE<tab>NAME<tab>VALUE<tab>CLASS"
-// (ROLE the MSAA role's number, CLASS the window class of the control that
-// answers), in UTF-8. A child that is a window object is read through its
-// client object, as screen readers read it.
+// object and each object below it,
+// "ROLE<tab>NAME<tab>VALUE<tab>CLASS<tab>DESCRIPTION<tab>SHORTCUT" (ROLE the
+// MSAA role's number, CLASS the window class of the control that answers,
+// SHORTCUT its keyboard shortcut), in UTF-8. A child that is a window object
+// is read through its client object, as screen readers read it.
 // usage: msaa_dump.exe CAPTION   (the top-level window so captioned that is
 // not a message box)
 
@@ -27,20 +28,12 @@ void print(IAccessible &object, HWND window)
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    VARIANT role{};
-    long roleNumber = -1;
-    if (SUCCEEDED(object.get_accRole(self, &role)) && role.vt == VT_I4)
-        roleNumber = role.lVal;
-    VariantClear(&role);
-    BSTR name = nullptr;
-    const HRESULT nameResult = object.get_accName(self, &name);
-    BSTR value = nullptr;
-    const HRESULT valueResult = object.get_accValue(self, &value);
+    const ObjectText read = readObject(object, self);
     wchar_t className[64] = L"";
     if (window != nullptr)
         GetClassNameW(window, className, 64);
-    const std::string line = std::to_string(roleNumber) + '\t' + utf8(propertyText(nameResult, name)) + '\t' +
-                             utf8(propertyText(valueResult, value)) + '\t' + utf8(className) + '\n';
+    const std::string line = std::to_string(read.role) + '\t' + utf8(read.name) + '\t' + utf8(read.value) + '\t' +
+                             utf8(className) + '\t' + utf8(read.description) + '\t' + utf8(read.shortcut) + '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
 }
 

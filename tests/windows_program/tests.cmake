@@ -33,14 +33,21 @@ add_executable(tst_win32_forms win32/tst_forms.cpp ${PROJECT_BINARY_DIR}/res/tol
 target_link_libraries(tst_win32_forms PRIVATE win32_forms win32_app gtest_main)
 add_dependencies(tst_win32_forms windows_icon)
 add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_forms>)
+# The notes again where the system's DPI (the rich-edit control's own) is not
+# the window's: at 192 dpi, the window drawn at 96 to 192.
+add_test(NAME tst_win32_forms_notes_192dpi
+    COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/at_system_dpi.sh 192
+        wine $<TARGET_FILE:tst_win32_forms> --gtest_filter=Forms.notesScaleWithTheDpi)
 
 # What a Windows screen reader reads: an MSAA client, and a WinEvent hook that
-# reads the object each announcement names, as a screen reader does.
+# reads the object each focus, selection and announcement names, as a screen
+# reader does.
 add_executable(msaa_dump windows_program/msaa_dump.cpp windows_program/msaa_text.h)
 target_link_libraries(msaa_dump PRIVATE uuid oleacc ole32 oleaut32)
 target_link_options(msaa_dump PRIVATE -municode)
 add_executable(winevent_hook windows_program/winevent_hook.cpp windows_program/msaa_text.h)
 target_link_libraries(winevent_hook PRIVATE uuid oleacc ole32 oleaut32)
+target_link_options(winevent_hook PRIVATE -municode)
 
 # The end-to-end scenarios (scenarios/scenarios.txt) against the real
 # program: at 96, 144 and 192 dots per inch (Wine's LogPixels), on a large
@@ -85,10 +92,10 @@ endforeach()
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_installer PROPERTIES LABELS "install;wine")
 
-set(wine_tests ${core_tests} tst_win32_forms ${scenario_runs} tst_installer)
+set(wine_tests ${core_tests} tst_win32_forms tst_win32_forms_notes_192dpi ${scenario_runs} tst_installer)
 set_property(TEST ${wine_tests} APPEND PROPERTY FIXTURES_REQUIRED wine)
 set_property(TEST ${core_tests} APPEND PROPERTY LABELS wine)
-set_tests_properties(tst_win32_forms ${scenario_runs} PROPERTIES LABELS "e2e;wine")
+set_tests_properties(tst_win32_forms tst_win32_forms_notes_192dpi ${scenario_runs} PROPERTIES LABELS "e2e;wine")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS wine)
 foreach(test wine_prefix wine_prefix_removed ${wine_tests})
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${wine_environment})

@@ -20,9 +20,10 @@ bool isSelf(const VARIANT &child)
 }
 
 // The control's client object: the proxy's, with the traits' answers
-// instead where they give one. Disconnected once the control is gone, as a
-// client may hold it longer.
-class ControlAccessible final : public IAccessible, public IOleWindow
+// instead where they give one; its children the proxy's, enumerated as the
+// proxy enumerates them. Disconnected once the control is gone, as a client
+// may hold it longer.
+class ControlAccessible final : public IAccessible, public IOleWindow, public IEnumVARIANT
 {
 public:
     ControlAccessible(HWND control, IAccessible *proxy, const AccessibleTraits &traits)
@@ -35,6 +36,10 @@ public:
     void disconnect()
     {
         m_control = nullptr;
+        if (m_children != nullptr) {
+            m_children->Release();
+            m_children = nullptr;
+        }
         if (m_proxy != nullptr) {
             m_proxy->Release();
             m_proxy = nullptr;
@@ -50,6 +55,8 @@ public:
             *object = static_cast<IAccessible *>(this);
         else if (id == IID_IOleWindow)
             *object = static_cast<IOleWindow *>(this);
+        else if (id == IID_IEnumVARIANT && children() != nullptr)
+            *object = static_cast<IEnumVARIANT *>(this);
         else {
             *object = nullptr;
             return E_NOINTERFACE;
@@ -163,7 +170,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR *shortcut) override
     {
-        return connected() ? m_proxy->get_accKeyboardShortcut(child, shortcut) : CO_E_OBJNOTCONNECTED;
+        if (!connected())
+            return CO_E_OBJNOTCONNECTED;
+        if (isSelf(child) && !m_traits.keyboardShortcut.empty())
+            return text(m_traits.keyboardShortcut, shortcut);
+        return m_proxy->get_accKeyboardShortcut(child, shortcut);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *child) override
     {
@@ -227,10 +238,37 @@ public:
     }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
+    // IEnumVARIANT: the proxy's enumeration of the children.
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT *found, ULONG *fetched) override
+    {
+        return children() != nullptr ? m_children->Next(count, found, fetched) : CO_E_OBJNOTCONNECTED;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
+    {
+        return children() != nullptr ? m_children->Skip(count) : CO_E_OBJNOTCONNECTED;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override
+    {
+        return children() != nullptr ? m_children->Reset() : CO_E_OBJNOTCONNECTED;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT **copy) override
+    {
+        return children() != nullptr ? m_children->Clone(copy) : CO_E_OBJNOTCONNECTED;
+    }
+
 private:
     ~ControlAccessible() = default;
 
     bool connected() const { return m_proxy != nullptr; }
+
+    // The proxy's enumeration of the children, asked for once; null where
+    // it has none, or once disconnected.
+    IEnumVARIANT *children()
+    {
+        if (m_children == nullptr && m_proxy != nullptr)
+            m_proxy->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void **>(&m_children));
+        return m_children;
+    }
 
     static HRESULT text(const std::wstring &value, BSTR *result)
     {
@@ -243,6 +281,7 @@ private:
     LONG m_references = 1;
     HWND m_control;
     IAccessible *m_proxy;
+    IEnumVARIANT *m_children = nullptr;
     const AccessibleTraits m_traits;
 };
 

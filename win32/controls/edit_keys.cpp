@@ -7,14 +7,32 @@
 
 #include <commctrl.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace win32 {
 
 namespace {
 
 enum class Subclass : UINT_PTR { NumberField = 1, ReadOnlyText };
+
+// The property that finds a number field's state from its window.
+constexpr wchar_t NumberFieldProperty[] = L"TolvikNumberField";
+
+// What a number field keeps: whether a click selects all of it, and the
+// change notices it holds while it handles a message.
+struct NumberField
+{
+    bool selectAllOnClick = false;
+    // The messages it is handling, one within another.
+    int handling = 0;
+    // A change notice came meanwhile.
+    bool changed = false;
+    // The window gone while a message was handled: freed as that ends.
+    bool gone = false;
+};
 
 std::u16string textOf(HWND edit)
 {
@@ -64,8 +82,7 @@ std::optional<std::u16string> taken(HWND edit, const std::u16string &inserted)
     return accepted->text.substr(start, accepted->cursor - start);
 }
 
-LRESULT numberFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
-LRESULT CALLBACK numberField(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
+LRESULT numberFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, const NumberField &field);
 
 bool controlDown()
 {
@@ -74,16 +91,39 @@ bool controlDown()
 
 LRESULT CALLBACK numberField(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
 {
+    auto *field = reinterpret_cast<NumberField *>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(edit, numberField, id);
+        RemovePropW(edit, NumberFieldProperty);
+        if (field->handling == 0)
+            delete field;
+        else
+            field->gone = true;
+        return DefSubclassProc(edit, message, wParam, lParam);
+    }
+    ++field->handling;
+    LRESULT result = 0;
     // Nothing escapes into Windows' code: a failure here (memory) leaves the
     // edit to the control's own handling.
     try {
-        return numberFieldMessage(edit, message, wParam, lParam, id, data);
+        result = numberFieldMessage(edit, message, wParam, lParam, *field);
     } catch (...) {
-        return DefSubclassProc(edit, message, wParam, lParam);
+        result = DefSubclassProc(edit, message, wParam, lParam);
     }
+    --field->handling;
+    if (field->gone) {
+        if (field->handling == 0)
+            delete field;
+        return result;
+    }
+    // The message handled: one change notice for all it made the control send.
+    if (field->handling == 0 && std::exchange(field->changed, false))
+        SendMessageW(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_CHANGE),
+                     reinterpret_cast<LPARAM>(edit));
+    return result;
 }
 
-LRESULT numberFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
+LRESULT numberFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, const NumberField &field)
 {
     switch (message) {
     case WM_CHAR:
@@ -116,14 +156,11 @@ LRESULT numberFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
         }
         break;
     case WM_LBUTTONUP:
-        if (data != 0) {
+        if (field.selectAllOnClick) {
             const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
             SendMessageW(edit, EM_SETSEL, 0, -1);
             return result;
         }
-        break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, numberField, id);
         break;
     default:
         break;
@@ -161,7 +198,21 @@ void makeNumberField(HWND edit, bool selectAllOnClick)
 {
     // The field's rule bounds it, not the control's own default bound.
     SendMessageW(edit, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-    SetWindowSubclass(edit, numberField, UINT_PTR(Subclass::NumberField), selectAllOnClick ? 1 : 0);
+    auto field = std::make_unique<NumberField>();
+    field->selectAllOnClick = selectAllOnClick;
+    // The subclass owns its data from now on, and frees it as the field goes.
+    if (SetWindowSubclass(edit, numberField, UINT_PTR(Subclass::NumberField),
+                          reinterpret_cast<DWORD_PTR>(field.get())) != FALSE)
+        SetPropW(edit, NumberFieldProperty, field.release());
+}
+
+bool deferChangeNotice(HWND edit)
+{
+    auto *field = static_cast<NumberField *>(GetPropW(edit, NumberFieldProperty));
+    if (field == nullptr || field->handling == 0)
+        return false;
+    field->changed = true;
+    return true;
 }
 
 void makeReadOnlyText(HWND text)

@@ -13,8 +13,16 @@ namespace win32 {
 // (forms::acceptEdit): typing or a paste that would make its text longer than
 // forms::FieldLimit is refused whole with the bell, a pasted text keeps its
 // first line alone. With `selectAllOnClick`, every click in it selects all of
-// its text, so that typing replaces it. Ctrl+A selects all.
+// its text, so that typing replaces it. Ctrl+A selects all. Whatever it
+// handles (a keystroke, a paste, an undo) gives its parent one change notice
+// at most (EN_CHANGE), once handled: Windows' edit control may send several
+// for one (Wine's sends two for an undo).
 void makeNumberField(HWND edit, bool selectAllOnClick);
+
+// For a change notice of `edit` as its parent gets it: true where it comes
+// while the number field handles a message, which then gives one notice of
+// its own for all of them once handled: the parent drops this one.
+bool deferChangeNotice(HWND edit);
 
 // A read-only text of several lines (an edit or a rich-edit control) as a
 // classic form has it: Tab, Enter and Escape are the form's (the dialog

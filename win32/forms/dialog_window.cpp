@@ -3,13 +3,37 @@
 
 #include "win32/forms/dialog_window.h"
 
+#include "win32/accessibility/accessible_control.h"
+#include "win32/app/text.h"
 #include "win32/forms/event_loop.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <string>
+#include <utility>
 
 namespace win32 {
+
+namespace {
+
+// What the dialog says: the texts of several lines and the links it shows,
+// in the form's order, a line break between.
+std::string dialogText(const forms::Form &form)
+{
+    std::string text;
+    for (const forms::Control &control : form.controls) {
+        if (control.kind != forms::Kind::PlainText && control.kind != forms::Kind::Notes &&
+            control.kind != forms::Kind::Link)
+            continue;
+        if (!text.empty())
+            text += '\n';
+        text += control.text;
+    }
+    return text;
+}
+
+} // namespace
 
 DialogWindow::DialogWindow(HINSTANCE instance, EventLoop &loop, const forms::Form &form, std::size_t okButton)
     : FormWindow(instance, form), m_loop(loop), m_okButton(okButton)
@@ -25,6 +49,12 @@ void DialogWindow::showModal(HWND owner)
         create(owner, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME);
         if (handle() == nullptr)
             return;
+        // Read as a dialog, named by its caption, its text its description,
+        // as a screen reader reads a message box's as it opens.
+        AccessibleTraits dialog;
+        dialog.role = ROLE_SYSTEM_DIALOG;
+        dialog.description = wide(dialogText(form()));
+        makeAccessible(handle(), std::move(dialog));
     }
     keepOnScreen();
     m_owner = owner;

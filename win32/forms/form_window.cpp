@@ -47,6 +47,34 @@ forms::Colour sharedColour(COLORREF colour)
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
+// The key of the action a link does, the action of the link's text, as
+// Windows writes a key ("Shift+F1"); empty where no action has its text.
+std::wstring linkShortcut(const forms::Form &form, const forms::Control &link)
+{
+    for (const forms::Action &action : form.actions) {
+        if (action.text == link.text)
+            return wide(action.shortcut);
+    }
+    return {};
+}
+
+// A rich-edit control's text `pixels` high. The control keeps a text's
+// height in twips and draws it at its own device's DPI (the system's,
+// whatever the window's), rounding down: the twips that give `pixels`
+// there, rounded up.
+void setRichTextHeight(HWND richEdit, int pixels)
+{
+    const HDC dc = GetDC(richEdit);
+    const int deviceDpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(richEdit, dc);
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_SIZE;
+    format.yHeight = LONG((pixels * 1440 + deviceDpi - 1) / deviceDpi);
+    SendMessageW(richEdit, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    SendMessageW(richEdit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
 RECT scaledRect(const forms::Rect &rect, UINT dpi)
 {
     const int left = MulDiv(rect.x, int(dpi), 96);
@@ -276,12 +304,19 @@ HWND FormWindow::createControl(const forms::Control &control, std::size_t index)
         link.description = wide(control.accessibleDescription);
         link.states = STATE_SYSTEM_LINKED;
         link.defaultAction = L"Перейти";
+        link.keyboardShortcut = linkShortcut(m_form, control);
         makeAccessible(window, std::move(link));
         break;
     }
-    case forms::Kind::PlainText:
+    case forms::Kind::PlainText: {
         makeReadOnlyText(window);
+        // A text no label names: by its own accessible name, else by its
+        // form's caption.
+        AccessibleTraits plain;
+        plain.name = wide(control.accessibleName.empty() ? m_form.caption : control.accessibleName);
+        makeAccessible(window, std::move(plain));
         break;
+    }
     case forms::Kind::Notes: {
         makeReadOnlyText(window);
         // The notes are read as a text of that name, whatever Windows' proxy
@@ -364,6 +399,8 @@ void FormWindow::layOut()
                                                     rect.bottom - rect.top, LR_DEFAULTCOLOR));
             SendMessageW(window, STM_SETICON, reinterpret_cast<WPARAM>(m_image), 0);
         }
+        if (control.kind == forms::Kind::Notes)
+            setRichTextHeight(window, MulDiv(m_form.fontPoints, int(m_dpi), 72));
         if (control.kind == forms::Kind::PlainText || control.kind == forms::Kind::Notes) {
             // After the font, which sets the margins the font asks for.
             const int margin = MulDiv(forms::TextMargin, int(m_dpi), 96);
@@ -499,6 +536,11 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             if (HWND focus = GetFocus(); focus != nullptr && IsChild(m_window, focus) != FALSE)
                 m_lastFocus = focus;
         } else if (m_lastFocus != nullptr && IsWindow(m_lastFocus) != FALSE) {
+            // From the window's own focus where none was, as Windows' own
+            // activation gives it first: Wine tells screen readers of no
+            // focus that comes from none.
+            if (GetFocus() == nullptr)
+                SetFocus(m_window);
             SetFocus(m_lastFocus);
         }
         return 0;

@@ -8,6 +8,7 @@
 #include "core/program/program.h"
 #include "win32/app/failure_box.h"
 #include "win32/app/text.h"
+#include "win32/controls/edit_keys.h"
 #include "win32/forms/dialog_window.h"
 
 #include <commctrl.h>
@@ -80,9 +81,12 @@ void MainWindow::commanded(std::size_t control, WORD notification)
 {
     using forms::MainWindowControl;
     const auto name = MainWindowControl(control);
-    if (notification == EN_CHANGE && std::ranges::find(forms::inputFields, name) != forms::inputFields.end())
-        recalculate();
-    else if (name == MainWindowControl::aboutLink && notification == STN_CLICKED)
+    if (notification == EN_CHANGE && std::ranges::find(forms::inputFields, name) != forms::inputFields.end()) {
+        // One calculation an edit, however many notices the field's control
+        // sends for it.
+        if (!deferChangeNotice(FormWindow::control(control)))
+            recalculate();
+    } else if (name == MainWindowControl::aboutLink && notification == STN_CLICKED)
         m_about.showModal(handle());
     else if (name == MainWindowControl::referenceLink && notification == STN_CLICKED)
         m_reference.showModal(handle());
