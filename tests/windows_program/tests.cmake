@@ -32,6 +32,16 @@ add_executable(tst_win32_forms win32/tst_forms.cpp ${PROJECT_BINARY_DIR}/res/tol
 target_link_libraries(tst_win32_forms PRIVATE win32_forms win32_app gtest_main)
 add_dependencies(tst_win32_forms windows_icon)
 add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_forms>)
+# The forms on each Windows' way to the DPI (Windows 10's functions, 8.1's
+# monitor DPI, 7's system DPI; the newer functions refused by the program's
+# resolver) again at Wine's 120, 144 and 192 dots per inch.
+set(forms_runs tst_win32_forms)
+foreach(dpi 120 144 192)
+    add_test(NAME tst_win32_forms_${dpi}dpi COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/at_wine_dpi.sh
+        ${dpi} wine $<TARGET_FILE:tst_win32_forms> --gtest_filter=Paths/WindowsVersions.*)
+    set_tests_properties(tst_win32_forms_${dpi}dpi PROPERTIES ENVIRONMENT TOLVIK_WINE_DPI=${dpi})
+    list(APPEND forms_runs tst_win32_forms_${dpi}dpi)
+endforeach()
 
 # What a Windows screen reader reads: an MSAA client, and a WinEvent hook that
 # reads the object each announcement names, as a screen reader does.
@@ -84,9 +94,9 @@ endforeach()
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_installer PROPERTIES LABELS "install;wine")
 
-set(wine_tests tst_win32_forms ${scenario_runs} tst_installer)
+set(wine_tests ${forms_runs} ${scenario_runs} tst_installer)
 set_property(TEST ${wine_tests} APPEND PROPERTY FIXTURES_REQUIRED wine)
-set_tests_properties(tst_win32_forms ${scenario_runs} PROPERTIES LABELS "e2e;wine")
+set_tests_properties(${forms_runs} ${scenario_runs} PROPERTIES LABELS "e2e;wine")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS wine)
 foreach(test wine_prefix wine_prefix_removed ${wine_tests})
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${wine_environment})
@@ -97,6 +107,12 @@ endforeach()
 add_test(NAME tst_release_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_release_windows PROPERTIES LABELS install)
+
+# No function that Windows 7 SP1 lacks imported by the release's programs
+# and installers, or by what they hold.
+add_test(NAME tst_imports_windows
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_imports.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+set_tests_properties(tst_imports_windows PROPERTIES LABELS install)
 
 # The Windows files, bit for bit, from two builds in different places and
 # times; and the program's hardening.

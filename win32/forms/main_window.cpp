@@ -7,6 +7,7 @@
 #include "core/forms/main_form.h"
 #include "core/program/program.h"
 #include "win32/app/failure_box.h"
+#include "win32/app/newer_windows.h"
 #include "win32/app/text.h"
 #include "win32/forms/dialog_window.h"
 
@@ -62,7 +63,7 @@ void MainWindow::rescaled()
 {
     // The program's icon drawn at the sizes the title bar and the task bar
     // ask for at this DPI.
-    const int sizes[2] = {GetSystemMetricsForDpi(SM_CXSMICON, dpi()), GetSystemMetricsForDpi(SM_CXICON, dpi())};
+    const int sizes[2] = {systemMetricForDpi(SM_CXSMICON, dpi()), systemMetricForDpi(SM_CXICON, dpi())};
     const WPARAM kinds[2] = {ICON_SMALL, ICON_BIG};
     for (int i = 0; i < 2; ++i) {
         if (auto *icon = static_cast<HICON>(
@@ -153,7 +154,7 @@ void MainWindow::recalculate()
 
 void MainWindow::announceResult()
 {
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control("chargeTimeEdit"), OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EventObjectLiveRegionChanged, control("chargeTimeEdit"), OBJID_CLIENT, CHILDID_SELF);
 }
 
 } // namespace win32
