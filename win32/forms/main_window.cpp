@@ -28,7 +28,9 @@ constexpr long Polite = 1;
 constexpr UINT_PTR AnnouncementTimer = 1;
 
 // Marks `control` as a polite live region, so that UI Automation's screen
-// readers read its changes that EVENT_OBJECT_LIVEREGIONCHANGED tells of.
+// readers read its changes that EVENT_OBJECT_LIVEREGIONCHANGED tells of
+// (both from Windows 8: on Windows 7, where UI Automation knows neither, a
+// refusal changes nothing, and the program goes on).
 void makePoliteLiveRegion(HWND control)
 {
     IAccPropServices *services = nullptr;
