@@ -19,13 +19,13 @@ using GetDpiForMonitorFunction = HRESULT(WINAPI *)(HMONITOR, int, UINT *, UINT *
 // MONITOR_DPI_TYPE's MDT_EFFECTIVE_DPI: the DPI the monitor's scale gives.
 constexpr int EffectiveDpi = 0;
 
-Resolver resolver = systemFunction;
-LibraryLoader loader = LoadLibraryExW;
+Resolver currentResolver = systemFunction;
+LibraryLoader currentLoader = LoadLibraryExW;
 
 template <typename Function> Function find(const wchar_t *library, const char *name)
 {
     // Through the generic function type, which converts to any other.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(resolver(library, name)));
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(currentResolver(library, name)));
 }
 
 // What Windows 10 1607's user32 adds, looked up together.
@@ -104,7 +104,7 @@ int systemMetricForDpi(int index, UINT dpi)
 
 HMODULE loadSystemLibrary(const wchar_t *name)
 {
-    if (HMODULE module = loader(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
+    if (HMODULE module = currentLoader(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
         return module;
     if (GetLastError() != ERROR_INVALID_PARAMETER)
         return nullptr;
@@ -114,7 +114,7 @@ HMODULE loadSystemLibrary(const wchar_t *name)
         return nullptr;
     // The DLLs it needs looked for beside it first, in the system folder.
     const std::wstring path = std::wstring(folder, length) + L'\\' + name;
-    return loader(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    return currentLoader(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 FARPROC systemFunction(const wchar_t *library, const char *function)
@@ -123,15 +123,15 @@ FARPROC systemFunction(const wchar_t *library, const char *function)
     return module != nullptr ? GetProcAddress(module, function) : nullptr;
 }
 
-void resolveWith(Resolver replacement)
+void resolveWith(Resolver resolver)
 {
-    resolver = replacement;
+    currentResolver = resolver;
     found = {};
 }
 
-void loadWith(LibraryLoader replacement)
+void loadWith(LibraryLoader loader)
 {
-    loader = replacement;
+    currentLoader = loader;
 }
 
 } // namespace win32
