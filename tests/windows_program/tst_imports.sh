@@ -39,6 +39,6 @@ cp "$build/release/tolvik.exe" "$release/"
     exit 1
 }
 rm -rf "$release/_CPack_Packages"
-/usr/bin/python3 "$imports" "$release"
+(cd "$work" && /usr/bin/python3 "$imports" release)
 check "no import of the release that Windows 7 SP1 lacks" 0 $?
 finish
