@@ -220,16 +220,16 @@ wait_wine
 check "Windows XP, silently: a non-zero exit code" yes "$([ "$code" -ne 0 ] && echo yes || echo "no: $code")"
 snapshot "$work/after-xp.txt"
 check "Windows XP, silently: nothing installed, no entry" "" "$(diff "$work/before-xp.txt" "$work/after-xp.txt" | grep '^[<>]')"
-# Not silently: the reason in a box (the installer's caption), closed by
-# Enter on its OK.
+# Not silently: the reason in a box of the installer's caption, whose one
+# button Enter clicks, which ends the installer (its wizard would go on).
 wine "$installer" &
 pid=$!
 box=$(wait_window "$TOLVIK_TITLE Setup")
-check "Windows XP: the installer tells why, in a box" yes "$([ -n "$box" ] && echo yes || echo no)"
-expect "Windows XP: the box active" is_active "$box"
+check "Windows XP: a window of the installer's caption" yes "$([ -n "$box" ] && echo yes || echo no)"
+expect "Windows XP: that window active" is_active "$box"
 xdotool key Return
 wait_exit
-check "Windows XP: the installer ends once the box is closed, with a non-zero code" yes \
+check "Windows XP: Enter on it ends the installer, with a non-zero code" yes \
     "$([ "$code" != timeout ] && [ "$code" -ne 0 ] && echo yes || echo "no: $code")"
 snapshot "$work/after-xp.txt"
 check "Windows XP: nothing installed, no entry" "" "$(diff "$work/before-xp.txt" "$work/after-xp.txt" | grep '^[<>]')"

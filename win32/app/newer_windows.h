@@ -21,8 +21,8 @@ namespace win32 {
 
 // WM_GETDPISCALEDSIZE (Windows 10 1703), sent to per-monitor v2 windows alone.
 constexpr UINT WmGetDpiScaledSize = 0x02E4;
-// EVENT_OBJECT_LIVEREGIONCHANGED (Windows 8): earlier ones pass it on to the
-// hooks that ask for it, and their readers know it not.
+// EVENT_OBJECT_LIVEREGIONCHANGED (Windows 8); an older Windows passes it on,
+// as any event, to the WinEvent hooks whose range holds it.
 constexpr DWORD EventObjectLiveRegionChanged = 0x8019;
 
 // The system's DPI: GetDpiForSystem, else the screen's LOGPIXELSX.
