@@ -3,9 +3,11 @@
 
 // The Windows front end's forms in process, on Windows' API (under Wine):
 // each control where its form puts it and in the forms' font at every DPI,
-// also after the DPI changes while the window is open; no label clipped and
-// no line of a text wrapped; the
-// hints of the two input fields alone; the hand over the links; an input
+// also after the DPI changes while the window is open, and so on each
+// Windows' way to the DPI (Windows 10's, 8.1's, 7's: the newer functions
+// refused); no label clipped and no line of a text wrapped; the DLLs of
+// Windows loaded from its folder where the loader refuses the flag for it;
+// the hints of the two input fields alone; the hand over the links; an input
 // field at its bound; the failure box a zero current brings up, and the
 // main window as it was once it is closed.
 

@@ -44,8 +44,8 @@ DLL_HEADERS = {
 }
 HEADERS = list(dict.fromkeys(header for headers in DLL_HEADERS.values() for header in headers))
 # What the C runtime's start-up code imports and no public header declares,
-# declared as MinGW-w64's start-up code declares them (its crt/internal.h):
-# functions, and data by their import's symbol.
+# declared as MinGW-w64's start-up code declares them for itself: functions,
+# and data by their import's symbol.
 RUNTIME_START_UP = """
 _CRTIMP void __cdecl _initterm(_PVFV *, _PVFV *);
 _CRTIMP void __cdecl _amsg_exit(int);
@@ -61,7 +61,7 @@ extern int *__MINGW_IMP_SYMBOL(_fmode);
 extern void (*__MINGW_IMP_SYMBOL(__setusermatherr))(int (__cdecl *)(struct _exception *));
 """
 # Machine types: the compiler of each.
-COMPILERS = {0x8664: "x86_64-w64-mingw32-gcc", 0x14C: "i686-w64-mingw32-gcc"}
+COMPILERS = {0x8664: "x86_64-w64-mingw32-gcc-posix", 0x14C: "i686-w64-mingw32-gcc-posix"}
 
 
 def imports(pe):

@@ -27,7 +27,7 @@ code_page_of() {
     printf '#include <windows.h>\n#include <stdio.h>\nint main(void) { printf("%%u", GetACP()); return 0; }\n' \
         >"$work/probe.c"
     x86_64-w64-mingw32-windres "$work/probe.rc" -O coff -o "$work/probe.o" &&
-        x86_64-w64-mingw32-gcc -o "$work/probe.exe" "$work/probe.c" "$work/probe.o" &&
+        x86_64-w64-mingw32-gcc-posix -o "$work/probe.exe" "$work/probe.c" "$work/probe.o" &&
         wine "$work/probe.exe" 2>/dev/null
 }
 check "the released program's code page: UTF-8" 65001 "$(code_page_of "$released")"

@@ -22,7 +22,7 @@ cat >"$work/direct.c" <<'EOF'
 #include <windows.h>
 int main(void) { return (int)GetDpiForWindow(GetDesktopWindow()); }
 EOF
-x86_64-w64-mingw32-gcc -D_WIN32_WINNT=0x0A00 -o "$work/direct.exe" "$work/direct.c"
+x86_64-w64-mingw32-gcc-posix -D_WIN32_WINNT=0x0A00 -o "$work/direct.exe" "$work/direct.c"
 output=$(/usr/bin/python3 "$imports" "$work/direct.exe")
 code=$?
 check "a Windows 10 function imported: the check fails" 1 "$code"
