@@ -90,11 +90,12 @@ if(NOT EXISTS ${mingw_copyright})
     message(FATAL_ERROR "No ${mingw_copyright}: the packages need Debian's mingw-w64-x86-64-dev")
 endif()
 install(FILES ${mingw_copyright} DESTINATION licenses RENAME MinGW-w64-copyright.txt)
-# README.txt: the program's facts, then the forms' keys (tools/form_texts.py).
+# README.txt: the program's facts, then the forms' keys (tools/form_texts.py),
+# its lines ending in CR LF, as Notepad before Windows 10 1809 needs them.
 configure_file(${PROJECT_SOURCE_DIR}/res/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt.in @ONLY)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/README.txt
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/form_texts.py ${CMAKE_BINARY_DIR}/README.txt.in
-        ${CMAKE_BINARY_DIR}/README.txt ${TOLVIK_FORMS}
+        ${CMAKE_BINARY_DIR}/README.txt ${TOLVIK_FORMS} --crlf
     DEPENDS ${CMAKE_BINARY_DIR}/README.txt.in ${PROJECT_SOURCE_DIR}/tools/form_texts.py
         ${PROJECT_SOURCE_DIR}/tools/form_layout.py ${TOLVIK_FORMS}
     VERBATIM)

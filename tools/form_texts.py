@@ -10,8 +10,9 @@ filled: %{strings:text} and %{strings:ascii}, a troff string for each named
 control's or action's text (".ds exitButton ..."), in Cyrillic or in Latin
 letters; %{keys}, the key table of the README given with --keys, a tagged
 paragraph a row, a form's text in it ("Выход") written as its string; the
-table must give every shortcut of the forms.
-usage: form_texts.py INPUT OUTPUT FORM.ui... [--troff] [--keys README.md]
+table must give every shortcut of the forms. With --crlf, the lines end as
+Windows' own texts' do, in CR LF.
+usage: form_texts.py INPUT OUTPUT FORM.ui... [--troff] [--keys README.md] [--crlf]
 """
 import argparse
 import re
@@ -106,6 +107,7 @@ def main():
     parser.add_argument("forms", nargs="+")
     parser.add_argument("--troff", action="store_true")
     parser.add_argument("--keys", metavar="README")
+    parser.add_argument("--crlf", action="store_true")
     options = parser.parse_args()
     named = texts_and_keys(options.forms)
 
@@ -129,7 +131,7 @@ def main():
         sys.exit(f"{options.input}: a place left unfilled: {document[document.index('%{'):][:40]}")
     if options.troff:
         document = "".join(c if ord(c) < 128 else f"\\[u{ord(c):04X}]" for c in document)
-    with open(options.output, "w", encoding="utf-8") as output:
+    with open(options.output, "w", encoding="utf-8", newline="\r\n" if options.crlf else "\n") as output:
         output.write(document)
 
 

@@ -3,14 +3,18 @@
 
 // The Windows front end's forms in process, on Windows' API (under Wine):
 // each control where its form puts it and in the forms' font at every DPI,
-// also after the DPI changes while the window is open; no label clipped and
-// no line of a text wrapped; the notes' lines spaced as the DPI scales them;
+// also after the DPI changes while the window is open, and so on each
+// Windows' way to the DPI (Windows 10's, 8.1's, 7's: the newer functions
+// refused); no label clipped and no line of a text wrapped; the notes' lines
+// spaced as the DPI scales them; the DLLs of Windows loaded from its folder
+// where the loader refuses the flag for it;
 // the hints of the two input fields alone; the hand over the links; an input
 // field at its bound; the failure box a zero current brings up, and the
 // main window as it was once it is closed; one box for one undo.
 
 #include "core/forms/layouts.h"
 #include "win32/app/forms_font.h"
+#include "win32/app/newer_windows.h"
 #include "win32/forms/dialog_window.h"
 #include "win32/forms/event_loop.h"
 #include "win32/forms/main_window.h"
@@ -24,7 +28,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,12 +71,17 @@ int textWidth(HWND control)
 }
 
 // Moves `window` to `dpi` as Windows does when it goes to a monitor of that
-// DPI: WM_DPICHANGED, with the rectangle Windows suggests for it.
+// DPI: WM_DPICHANGED, with the rectangle Windows suggests for it (for the
+// frame Windows 10 draws at that DPI: Wine's AdjustWindowRectExForDpi).
 void changeDpi(HWND window, UINT dpi, const forms::Form &form)
 {
+    using AdjustForDpi = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);
+    static const auto adjust = reinterpret_cast<AdjustForDpi>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    ASSERT_NE(adjust, nullptr);
     RECT suggested{0, 0, MulDiv(form.geometry.width, int(dpi), 96), MulDiv(form.geometry.height, int(dpi), 96)};
-    AdjustWindowRectExForDpi(&suggested, DWORD(GetWindowLongW(window, GWL_STYLE)), FALSE,
-                             DWORD(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+    adjust(&suggested, DWORD(GetWindowLongW(window, GWL_STYLE)), FALSE, DWORD(GetWindowLongW(window, GWL_EXSTYLE)),
+           dpi);
     OffsetRect(&suggested, 100 - suggested.left, 100 - suggested.top);
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
 }
@@ -390,7 +401,7 @@ TEST_F(Forms, notesScaleWithTheDpi)
     constexpr double PitchAt96Dpi = 13;
     whileShown(reference, main.handle(), [&](HWND window) {
         for (const UINT dpi : {96u, 120u, 144u, 192u}) {
-            SCOPED_TRACE(std::to_string(dpi) + " dpi, the system's " + std::to_string(GetDpiForSystem()));
+            SCOPED_TRACE(std::to_string(dpi) + " dpi, the system's " + std::to_string(win32::systemDpi()));
             changeDpi(window, dpi, forms::referenceDialog);
             HWND notes = reference.control(forms::ReferenceDialogControl::referenceText);
             const NotesLines lines = linesOf(notes);
@@ -401,6 +412,216 @@ TEST_F(Forms, notesScaleWithTheDpi)
             EXPECT_LT(lines.longestEnd, client.right - MulDiv(forms::TextMargin, int(dpi), 96));
         }
     });
+}
+
+// The Windows a test plays, by the functions it lacks: the DPI functions of
+// Windows 10 1607, and Windows 8.1's GetDpiForMonitor.
+enum class Windows { Seven, EightPointOne, Ten };
+
+struct Played
+{
+    Windows windows = Windows::Ten;
+    std::vector<std::string> asked;
+};
+Played played;
+
+// The program's resolver on the Windows played: each function the program
+// looks up at run time, found where that Windows has it; what it was asked
+// for, recorded.
+FARPROC playedWindowsFunction(const wchar_t *library, const char *function)
+{
+    static const std::map<std::string_view, Windows> since{{"GetDpiForWindow", Windows::Ten},
+                                                           {"GetDpiForSystem", Windows::Ten},
+                                                           {"AdjustWindowRectExForDpi", Windows::Ten},
+                                                           {"GetSystemMetricsForDpi", Windows::Ten},
+                                                           {"GetDpiForMonitor", Windows::EightPointOne}};
+    played.asked.emplace_back(function);
+    const auto found = since.find(function);
+    if (found == since.end()) {
+        ADD_FAILURE() << "looked up at run time, of no Windows version the test knows: " << function;
+        return nullptr;
+    }
+    return found->second > played.windows ? nullptr : win32::systemFunction(library, function);
+}
+
+// The system's DPI of this run, as the test's declaration sets it in Wine
+// (TOLVIK_WINE_DPI), else Wine's default.
+UINT runDpi()
+{
+    const char *set = std::getenv("TOLVIK_WINE_DPI");
+    return set != nullptr ? UINT(std::atoi(set)) : 96;
+}
+
+// The width of the icon `window` shows of `kind` (ICON_SMALL, ICON_BIG).
+int iconWidth(HWND window, WPARAM kind)
+{
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0));
+    ICONINFO info{};
+    if (icon == nullptr || GetIconInfo(icon, &info) == FALSE)
+        return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+class WindowsVersions : public Forms, public ::testing::WithParamInterface<Windows>
+{
+protected:
+    void SetUp() override
+    {
+        played = {GetParam(), {}};
+        win32::resolveWith(playedWindowsFunction);
+        Forms::SetUp();
+    }
+    void TearDown() override { win32::resolveWith(win32::systemFunction); }
+};
+
+// On each Windows, the forms at the system's DPI as on Windows 10, and the
+// main window's icons drawn for it; where Windows moves windows between DPIs
+// (8.1 and later), again at each. The functions that Windows lacks asked for
+// and refused, no other: Windows 10's user32 spares the loading of shcore.
+TEST_P(WindowsVersions, formsAtTheDpi)
+{
+    const UINT dpi = runDpi();
+    EXPECT_EQ(main.dpi(), dpi);
+    expectLaidOut(main.handle(), main, forms::mainWindow, dpi);
+    EXPECT_EQ(iconWidth(main.handle(), ICON_SMALL), MulDiv(16, int(dpi), 96));
+    EXPECT_EQ(iconWidth(main.handle(), ICON_BIG), MulDiv(32, int(dpi), 96));
+    for (auto [dialog, form] :
+         {std::pair{&about, &forms::aboutDialog}, std::pair{&reference, &forms::referenceDialog}}) {
+        whileShown(*dialog, main.handle(), [&, dialog = dialog, form = form](HWND window) {
+            EXPECT_EQ(dialog->dpi(), dpi);
+            expectLaidOut(window, *dialog, *form, dpi);
+        });
+    }
+    if (GetParam() != Windows::Seven) {
+        for (const UINT moved : {120u, 144u, 192u, 96u}) {
+            changeDpi(main.handle(), moved, forms::mainWindow);
+            expectLaidOut(main.handle(), main, forms::mainWindow, moved);
+            EXPECT_EQ(iconWidth(main.handle(), ICON_SMALL), MulDiv(16, int(moved), 96)) << moved << " dpi";
+        }
+    }
+    const std::map<Windows, std::vector<std::string>> asked{
+        {Windows::Ten, {"AdjustWindowRectExForDpi", "GetDpiForSystem", "GetDpiForWindow", "GetSystemMetricsForDpi"}},
+        {Windows::EightPointOne,
+         {"AdjustWindowRectExForDpi", "GetDpiForMonitor", "GetDpiForSystem", "GetDpiForWindow",
+          "GetSystemMetricsForDpi"}},
+        {Windows::Seven,
+         {"AdjustWindowRectExForDpi", "GetDpiForMonitor", "GetDpiForSystem", "GetDpiForWindow",
+          "GetSystemMetricsForDpi"}}};
+    std::sort(played.asked.begin(), played.asked.end());
+    EXPECT_EQ(played.asked, asked.at(GetParam())) << "each looked up once, at its first use";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, WindowsVersions,
+                         ::testing::Values(Windows::Ten, Windows::EightPointOne, Windows::Seven),
+                         [](const ::testing::TestParamInfo<Windows> &version) {
+                             return version.param == Windows::Ten             ? "Windows10"
+                                    : version.param == Windows::EightPointOne ? "Windows8_1"
+                                                                              : "Windows7";
+                         });
+
+// What Windows' loader did for the program.
+struct Load
+{
+    std::wstring name;
+    DWORD flags;
+    bool loaded;
+};
+std::vector<Load> loads;
+
+// Windows 7 without update KB2533623: its loader refuses
+// LOAD_LIBRARY_SEARCH_SYSTEM32 as an invalid parameter.
+HMODULE WINAPI loadWithoutTheUpdate(LPCWSTR name, HANDLE file, DWORD flags)
+{
+    if ((flags & LOAD_LIBRARY_SEARCH_SYSTEM32) != 0) {
+        loads.push_back({name, flags, false});
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    HMODULE module = LoadLibraryExW(name, file, flags);
+    loads.push_back({name, flags, module != nullptr});
+    return module;
+}
+
+// A Windows that has the flag.
+HMODULE WINAPI loadWithTheUpdate(LPCWSTR name, HANDLE file, DWORD flags)
+{
+    HMODULE module = LoadLibraryExW(name, file, flags);
+    loads.push_back({name, flags, module != nullptr});
+    return module;
+}
+
+std::wstring inSystemFolder(const std::wstring &name)
+{
+    wchar_t folder[MAX_PATH] = L"";
+    GetSystemDirectoryW(folder, MAX_PATH);
+    return folder + (L"\\" + name);
+}
+
+// A DLL of Windows from the system folder, with the search flag where
+// Windows has it, else by its full path there; a DLL that Windows lacks not
+// looked for again.
+TEST(LoadingWindowsDlls, fromTheSystemFolder)
+{
+    const struct
+    {
+        const char *windows;
+        win32::LibraryLoader loader;
+        const wchar_t *name;
+        std::vector<std::pair<std::wstring, DWORD>> asked;
+        bool loaded;
+    } cases[] = {
+        {"updated", loadWithTheUpdate, L"msftedit.dll", {{L"msftedit.dll", LOAD_LIBRARY_SEARCH_SYSTEM32}}, true},
+        {"without the update",
+         loadWithoutTheUpdate,
+         L"msftedit.dll",
+         {{L"msftedit.dll", LOAD_LIBRARY_SEARCH_SYSTEM32},
+          {inSystemFolder(L"msftedit.dll"), LOAD_WITH_ALTERED_SEARCH_PATH}},
+         true},
+        {"updated, a DLL it lacks",
+         loadWithTheUpdate,
+         L"tolvik-absent.dll",
+         {{L"tolvik-absent.dll", LOAD_LIBRARY_SEARCH_SYSTEM32}},
+         false},
+        {"without the update, a DLL it lacks",
+         loadWithoutTheUpdate,
+         L"tolvik-absent.dll",
+         {{L"tolvik-absent.dll", LOAD_LIBRARY_SEARCH_SYSTEM32},
+          {inSystemFolder(L"tolvik-absent.dll"), LOAD_WITH_ALTERED_SEARCH_PATH}},
+         false},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.windows);
+        loads.clear();
+        win32::loadWith(test.loader);
+        EXPECT_EQ(win32::loadSystemLibrary(test.name) != nullptr, test.loaded);
+        win32::loadWith(LoadLibraryExW);
+        std::vector<std::pair<std::wstring, DWORD>> asked;
+        for (const Load &load : loads)
+            asked.emplace_back(load.name, load.flags);
+        EXPECT_EQ(asked, test.asked);
+    }
+}
+
+// The reference dialog's notes, a rich-edit control, on a Windows 7 without
+// its update.
+TEST_F(Forms, notesWithoutTheSearchFlag)
+{
+    loads.clear();
+    win32::loadWith(loadWithoutTheUpdate);
+    whileShown(reference, main.handle(), [&](HWND) {
+        HWND notes = reference.control(forms::ReferenceDialogControl::referenceText);
+        ASSERT_NE(notes, nullptr);
+        EXPECT_EQ(lstrcmpiW(classOf(notes).c_str(), MSFTEDIT_CLASS), 0) << "a control of another class";
+        EXPECT_GT(GetWindowTextLengthW(notes), 0);
+    });
+    win32::loadWith(LoadLibraryExW);
+    ASSERT_FALSE(loads.empty());
+    EXPECT_EQ(loads.back().name, inSystemFolder(L"msftedit.dll"));
+    EXPECT_TRUE(loads.back().loaded);
 }
 
 // The About dialog's image: the program's icon drawn at its size at the DPI.

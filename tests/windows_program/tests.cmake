@@ -6,14 +6,15 @@
 # real X server with a window manager, the Windows front end's forms in
 # process, the end-to-end scenarios against the real tolvik.exe at 96, 144
 # and 192 dots per inch, with and without a bitmap "MS Sans Serif" on the
-# system, what its screen readers read, and the installer. Natively: the
-# release files.
+# system, and under Wine set to Windows 7 (a prefix of its own), what its
+# screen readers read, and the installer. Natively: the release files, their
+# imports.
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 # No first-run installers of Mono and Gecko, no menu entries and file
 # associations written for what is installed, no Wine debugging output;
 # temporary files, Wine's server folder among them, inside the prefix.
-set(wine_environment
-    "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=;TMPDIR=${prefix}/tmp")
+set(wine_settings "WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=")
+set(wine_environment "WINEPREFIX=${prefix};${wine_settings};TMPDIR=${prefix}/tmp")
 set(x_session ${PROJECT_SOURCE_DIR}/tests/support/x_session.sh)
 
 add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh create)
@@ -38,6 +39,16 @@ add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_
 add_test(NAME tst_win32_forms_notes_192dpi
     COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/at_system_dpi.sh 192
         wine $<TARGET_FILE:tst_win32_forms> --gtest_filter=Forms.notesScaleWithTheDpi)
+# The forms on each Windows' way to the DPI (Windows 10's functions, 8.1's
+# monitor DPI, 7's system DPI; the newer functions refused by the program's
+# resolver) again at Wine's 120, 144 and 192 dots per inch.
+set(forms_runs tst_win32_forms)
+foreach(dpi 120 144 192)
+    add_test(NAME tst_win32_forms_${dpi}dpi COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/at_wine_dpi.sh
+        ${dpi} wine $<TARGET_FILE:tst_win32_forms> --gtest_filter=Paths/WindowsVersions.*)
+    set_tests_properties(tst_win32_forms_${dpi}dpi PROPERTIES ENVIRONMENT TOLVIK_WINE_DPI=${dpi})
+    list(APPEND forms_runs tst_win32_forms_${dpi}dpi)
+endforeach()
 
 # What a Windows screen reader reads: an MSAA client, and a WinEvent hook that
 # reads the object each focus, selection and announcement names, as a screen
@@ -88,14 +99,48 @@ foreach(run 96:1280x1024 144:1280x1024 192:1280x1024 192:640x480 96:1280x1024:ss
     list(APPEND scenario_runs ${name})
 endforeach()
 
+# The scenarios at 96 dots per inch under Wine set to Windows 7 SP1, in a
+# prefix of their own. (Wine's Windows 7 still has every function of Windows
+# 10: the fallbacks are proven by the forms' tests that refuse those.)
+set(prefix_win7 ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-win7)
+add_test(NAME wine_prefix_win7 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh create win7 6.1.7601)
+add_test(NAME wine_prefix_win7_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh remove)
+set_tests_properties(wine_prefix_win7 PROPERTIES FIXTURES_SETUP wine_win7)
+set_tests_properties(wine_prefix_win7_removed PROPERTIES FIXTURES_CLEANUP wine_win7)
+add_test(NAME scenarios_wine_96dpi_win7 COMMAND ${x_session} ${scenarios} --scale 1)
+set_tests_properties(scenarios_wine_96dpi_win7 PROPERTIES ENVIRONMENT "TOLVIK_SCREEN=1280x1024x24"
+    FIXTURES_REQUIRED wine_win7 LABELS "e2e;wine")
+set_tests_properties(wine_prefix_win7 wine_prefix_win7_removed PROPERTIES LABELS wine)
+foreach(test wine_prefix_win7 wine_prefix_win7_removed scenarios_wine_96dpi_win7)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+        "WINEPREFIX=${prefix_win7};${wine_settings};TMPDIR=${prefix_win7}/tmp")
+endforeach()
+
+# The program as Windows before 10 1903 starts it, which ignores the
+# manifest's UTF-8 code page: linked with a manifest without it, which Wine
+# then starts in the locale's ANSI code page. Its command line read and its
+# messages written whatever that is.
+set(code_page ${CMAKE_CURRENT_BINARY_DIR}/ansi-code-page)
+file(READ ${PROJECT_BINARY_DIR}/res/tolvik.exe.manifest manifest)
+string(REGEX REPLACE "[^\n]*<activeCodePage[^\n]*\n" "" manifest "${manifest}")
+file(CONFIGURE OUTPUT ${code_page}/tolvik.exe.manifest CONTENT "${manifest}" @ONLY)
+file(CONFIGURE OUTPUT ${code_page}/tolvik.rc CONTENT "1 24 \"${code_page}/tolvik.exe.manifest\"\n" @ONLY)
+add_executable(tolvik_ansi_code_page WIN32 ${PROJECT_SOURCE_DIR}/win32/main.cpp ${code_page}/tolvik.rc)
+target_link_libraries(tolvik_ansi_code_page PRIVATE win32_app win32_forms forms program comctl32 ole32)
+target_link_options(tolvik_ansi_code_page PRIVATE -municode)
+add_test(NAME tst_ansi_code_page COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_code_page.sh
+    ${PROJECT_SOURCE_DIR} $<TARGET_FILE:tolvik_ansi_code_page> $<TARGET_FILE:tolvik>)
+
 # The installer, made by cpack, installed and uninstalled silently.
 add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_installer PROPERTIES LABELS "install;wine")
 
-set(wine_tests ${core_tests} tst_win32_forms tst_win32_forms_notes_192dpi ${scenario_runs} tst_installer)
+set(wine_tests ${core_tests} ${forms_runs} tst_win32_forms_notes_192dpi ${scenario_runs} tst_ansi_code_page
+    tst_installer)
 set_property(TEST ${wine_tests} APPEND PROPERTY FIXTURES_REQUIRED wine)
 set_property(TEST ${core_tests} APPEND PROPERTY LABELS wine)
-set_tests_properties(tst_win32_forms tst_win32_forms_notes_192dpi ${scenario_runs} PROPERTIES LABELS "e2e;wine")
+set_tests_properties(${forms_runs} tst_win32_forms_notes_192dpi ${scenario_runs} tst_ansi_code_page PROPERTIES
+    LABELS "e2e;wine")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS wine)
 foreach(test wine_prefix wine_prefix_removed ${wine_tests})
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${wine_environment})
@@ -106,6 +151,12 @@ endforeach()
 add_test(NAME tst_release_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_release_windows PROPERTIES LABELS install)
+
+# No function that Windows 7 SP1 lacks imported by the release's programs
+# and installers, or by what they hold.
+add_test(NAME tst_imports_windows
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_imports.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+set_tests_properties(tst_imports_windows PROPERTIES LABELS install)
 
 # The Windows files, bit for bit, from two builds in different places and
 # times; and the program's hardening.

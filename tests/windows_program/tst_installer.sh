@@ -9,8 +9,11 @@
 # parents do not exist yet (/D=), which takes the place of the first copy;
 # for all users (/AllUsers). Each is uninstalled silently by its entry's
 # QuietUninstallString, leaving the prefix's files and registry as they were
-# before. The program starts from its shortcut's target. Run inside
-# x_session.sh, with WINEPREFIX set.
+# before. The program starts from its shortcut's target. On a Windows older
+# than 7 SP1 (Wine set to Windows XP, in a prefix of its own) it installs
+# nothing: silently, it ends with a non-zero code; else it tells why in a
+# box, and ends so once that is closed. On Windows 7 SP1 it installs. Run
+# inside x_session.sh, with WINEPREFIX set.
 # usage: tst_installer.sh BUILD_DIR
 set -uo pipefail
 
@@ -19,7 +22,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/checks.sh
 . "$here/../support/checks.sh"
 work=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+trap 'wineserver -k 2>/dev/null; WINEPREFIX=$work/windows-xp wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 
 (cd "$build" && cpack -G "NSIS;ZIP" -B "$work" >"$work/cpack.log" 2>&1) || {
     cat "$work/cpack.log"
@@ -205,5 +208,42 @@ timeout 300 wine "$installer" /S /AllUsers
 wait_wine
 check_install "all users" "$program_files/Tolvik" HKEY_LOCAL_MACHINE "$common_start_menu" HKEY_CURRENT_USER
 uninstall "all users" HKEY_LOCAL_MACHINE "$work/before.txt"
+
+# --- On Windows XP, which it does not run on -------------------------------
+wineserver -k 2>/dev/null
+export WINEPREFIX=$work/windows-xp
+timeout 300 wine wineboot --init >/dev/null 2>&1
+wait_wine
+timeout 300 wine winecfg /v winxp64 >/dev/null 2>&1
+wait_wine
+check "Wine set to Windows XP" "5.2" "$(wine cmd /c ver 2>/dev/null | tr -d '\r' | grep -o '[0-9]*\.[0-9]*' | head -1)"
+snapshot "$work/before-xp.txt"
+timeout 300 wine "$installer" /S
+code=$?
+wait_wine
+check "Windows XP, silently: a non-zero exit code" yes "$([ "$code" -ne 0 ] && echo yes || echo "no: $code")"
+snapshot "$work/after-xp.txt"
+check "Windows XP, silently: nothing installed, no entry" "" "$(diff "$work/before-xp.txt" "$work/after-xp.txt" | grep '^[<>]')"
+# Not silently: the reason in a box of the installer's caption, whose one
+# button Enter clicks, which ends the installer (its wizard would go on).
+wine "$installer" &
+pid=$!
+box=$(wait_window "$TOLVIK_TITLE Setup")
+check "Windows XP: a window of the installer's caption" yes "$([ -n "$box" ] && echo yes || echo no)"
+expect "Windows XP: that window active" is_active "$box"
+xdotool key Return
+wait_exit
+check "Windows XP: Enter on it ends the installer, with a non-zero code" yes \
+    "$([ "$code" != timeout ] && [ "$code" -ne 0 ] && echo yes || echo "no: $code")"
+snapshot "$work/after-xp.txt"
+check "Windows XP: nothing installed, no entry" "" "$(diff "$work/before-xp.txt" "$work/after-xp.txt" | grep '^[<>]')"
+# The same prefix set to Windows 7 SP1, the oldest it runs on: installed.
+timeout 300 wine winecfg /v win7 >/dev/null 2>&1
+wait_wine
+timeout 300 wine "$installer" /S
+code=$?
+wait_wine
+check "Windows 7 SP1, silently: installed, exit code 0" "0 $installed_files" \
+    "$code $(tree "$(windows_folder LOCALAPPDATA)/Programs/Tolvik" 2>/dev/null)"
 
 finish

@@ -86,7 +86,10 @@ check "the manifest: the common controls of version 6" \
     "win32 Microsoft.Windows.Common-Controls 6.0.0.0 * 6595b64144ccf1df *" \
     "$(manifest_read v1:dependency/v1:dependentAssembly/v1:assemblyIdentity type name version processorArchitecture \
         publicKeyToken language)"
-check "the manifest: Windows 10 and 11 its supported systems" "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" \
+# Windows 7, 8, 8.1, and 10 and 11, by the ids Microsoft gives them.
+check "the manifest: Windows 7 to 11 its supported systems" \
+    "$(printf '%s\n' "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}" "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}" \
+        "{1f676c76-80e1-4239-95bb-83d0f6d0da78}" "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}")" \
     "$(manifest_read compatibility:compatibility/compatibility:application/compatibility:supportedOS Id)"
 settings=v3:application/v3:windowsSettings
 check "the manifest: per-monitor DPI aware, version 2 where Windows has it, else version 1" "PerMonitorV2, PerMonitor" \
@@ -154,9 +157,17 @@ check "the zip: licenses/MinGW-w64-copyright.txt, Debian's record for mingw-w64-
 readme=$unpacked/README.txt
 says() { grep -q -F -e "$1" "$readme" && echo yes || echo no; }
 check "README.txt: the title, name and version" yes "$(says "$TOLVIK_TITLE ($TOLVIK_NAME) $TOLVIK_VERSION for Windows")"
-for text in "F1 opens the reference notes" "Shift+F1 the About box" "GNU General Public License" "FreeSans" \
-    "$TOLVIK_SOURCE_URL" "./setup.sh windows" "Debian 12"; do
+for text in "F1 opens the reference notes" "Shift+F1 the About box" "Windows 7 with Service Pack 1" \
+    "GNU General Public License" "FreeSans" "$TOLVIK_SOURCE_URL" "./setup.sh windows" "Debian 12"; do
     check "README.txt: '$text'" yes "$(says "$text")"
+done
+# Windows' line ends, which Notepad before Windows 10 1809 needs: every line
+# of README.txt, in the zip and in the installer, ends in CR LF.
+for carried in zip installer; do
+    file=$readme
+    [ "$carried" = installer ] && file=$work/installer/README.txt
+    check "README.txt in the $carried: its lines" yes "$([ "$(wc -l <"$file")" -gt 10 ] && echo yes || echo no)"
+    check "README.txt in the $carried: every line ending in CR LF" 0 "$(grep -c -v $'\r$' "$file")"
 done
 while IFS= read -r named; do
     check "README.txt names $named: in the zip" yes "$([ -f "$unpacked/$named" ] && echo yes || echo no)"

@@ -9,6 +9,7 @@
 #include "win32/accessibility/accessible_control.h"
 #include "win32/app/failure_box.h"
 #include "win32/app/keyboard.h"
+#include "win32/app/newer_windows.h"
 #include "win32/app/text.h"
 #include "win32/controls/edit_keys.h"
 
@@ -146,13 +147,13 @@ const forms::Control *FormWindow::controlOf(HWND window) const
 void FormWindow::create(HWND owner, DWORD style, DWORD extendedStyle, std::wstring_view caption)
 {
     registerClass(m_instance, procedure);
-    m_dpi = GetDpiForSystem();
+    m_dpi = systemDpi();
     // The designed place and size, at the system's DPI, fitted to the
     // monitor; the window's own DPI follows once it exists.
     RECT frame = scaledRect(m_form.geometry, m_dpi);
     const RECT client{0, 0, frame.right - frame.left, frame.bottom - frame.top};
     RECT outer = client;
-    AdjustWindowRectExForDpi(&outer, style, FALSE, extendedStyle, m_dpi);
+    adjustWindowRectForDpi(outer, style, extendedStyle, m_dpi);
     frame.right = frame.left + (outer.right - outer.left);
     frame.bottom = frame.top + (outer.bottom - outer.top);
     const std::wstring title = caption.empty() ? wide(m_form.caption) : std::wstring(caption);
@@ -160,7 +161,7 @@ void FormWindow::create(HWND owner, DWORD style, DWORD extendedStyle, std::wstri
                                frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, m_instance, this);
     if (m_window == nullptr)
         return;
-    m_dpi = GetDpiForWindow(m_window);
+    m_dpi = windowDpi(m_window);
     makeFonts();
     updateColours();
     createControls();
@@ -279,7 +280,7 @@ HWND FormWindow::createControl(const forms::Control &control, std::size_t index)
     case forms::Kind::Notes:
         // The rich-edit control, loaded with the first form that has one,
         // from Windows' own folder alone.
-        LoadLibraryExW(L"msftedit.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        loadSystemLibrary(L"msftedit.dll");
         windowClass = MSFTEDIT_CLASS;
         style |= ES_MULTILINE | ES_READONLY;
         extendedStyle = WS_EX_CLIENTEDGE;
@@ -544,17 +545,28 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(m_lastFocus);
         }
         return 0;
-    case WM_GETDPISCALEDSIZE: {
+    case WmGetDpiScaledSize: {
         // The frame around the form's client area at the new DPI, so that the
         // rectangle Windows suggests is the one the window takes.
         const UINT dpi = UINT(wParam);
         RECT frame{0, 0, MulDiv(m_form.geometry.width, int(dpi), 96), MulDiv(m_form.geometry.height, int(dpi), 96)};
-        AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongW(m_window, GWL_STYLE)), FALSE,
-                                 DWORD(GetWindowLongW(m_window, GWL_EXSTYLE)), dpi);
+        adjustWindowRectForDpi(frame, DWORD(GetWindowLongW(m_window, GWL_STYLE)),
+                               DWORD(GetWindowLongW(m_window, GWL_EXSTYLE)), dpi);
         auto *size = reinterpret_cast<SIZE *>(lParam);
         size->cx = frame.right - frame.left;
         size->cy = frame.bottom - frame.top;
         return TRUE;
+    }
+    case WM_GETMINMAXINFO: {
+        // Windows' least size of a window with a caption is the system DPI's
+        // before Windows 10: at a lower DPI, more than the form's. Never more
+        // than the form's frame at the window's DPI, then.
+        RECT frame{0, 0, MulDiv(m_form.geometry.width, int(m_dpi), 96), MulDiv(m_form.geometry.height, int(m_dpi), 96)};
+        adjustWindowRectForDpi(frame, DWORD(GetWindowLongW(m_window, GWL_STYLE)),
+                               DWORD(GetWindowLongW(m_window, GWL_EXSTYLE)), m_dpi);
+        POINT &least = reinterpret_cast<MINMAXINFO *>(lParam)->ptMinTrackSize;
+        least = {std::min(least.x, frame.right - frame.left), std::min(least.y, frame.bottom - frame.top)};
+        return 0;
     }
     case WM_DPICHANGED: {
         m_dpi = HIWORD(wParam);

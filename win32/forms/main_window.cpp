@@ -7,6 +7,7 @@
 #include "core/forms/main_form.h"
 #include "core/program/program.h"
 #include "win32/app/failure_box.h"
+#include "win32/app/newer_windows.h"
 #include "win32/app/text.h"
 #include "win32/controls/edit_keys.h"
 #include "win32/forms/dialog_window.h"
@@ -29,7 +30,9 @@ constexpr long Polite = 1;
 constexpr UINT_PTR AnnouncementTimer = 1;
 
 // Marks `control` as a polite live region, so that UI Automation's screen
-// readers read its changes that EVENT_OBJECT_LIVEREGIONCHANGED tells of.
+// readers read its changes that EVENT_OBJECT_LIVEREGIONCHANGED tells of
+// (both from Windows 8: on Windows 7, where UI Automation knows neither, a
+// refusal changes nothing, and the program goes on).
 void makePoliteLiveRegion(HWND control)
 {
     IAccPropServices *services = nullptr;
@@ -64,7 +67,7 @@ void MainWindow::rescaled()
 {
     // The program's icon drawn at the sizes the title bar and the task bar
     // ask for at this DPI.
-    const int sizes[2] = {GetSystemMetricsForDpi(SM_CXSMICON, dpi()), GetSystemMetricsForDpi(SM_CXICON, dpi())};
+    const int sizes[2] = {systemMetricForDpi(SM_CXSMICON, dpi()), systemMetricForDpi(SM_CXICON, dpi())};
     const WPARAM kinds[2] = {ICON_SMALL, ICON_BIG};
     for (int i = 0; i < 2; ++i) {
         if (auto *icon = static_cast<HICON>(
@@ -164,7 +167,7 @@ void MainWindow::recalculate()
 
 void MainWindow::announceResult()
 {
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control(forms::MainWindowControl::chargeTimeEdit), OBJID_CLIENT,
+    NotifyWinEvent(EventObjectLiveRegionChanged, control(forms::MainWindowControl::chargeTimeEdit), OBJID_CLIENT,
                    CHILDID_SELF);
 }
 
