@@ -3,6 +3,8 @@
 
 #include "win32/accessibility/accessible_control.h"
 
+#include "win32/app/text.h"
+
 #include <commctrl.h>
 #include <oleacc.h>
 
@@ -122,10 +124,7 @@ public:
             return CO_E_OBJNOTCONNECTED;
         if (isSelf(child) && m_traits.valueIsText) {
             try {
-                const int length = GetWindowTextLengthW(m_control);
-                std::wstring shown(std::size_t(length) + 1, L'\0');
-                shown.resize(std::size_t(GetWindowTextW(m_control, shown.data(), length + 1)));
-                return text(shown, value);
+                return text(windowText(m_control), value);
             } catch (...) {
                 return E_OUTOFMEMORY;
             }

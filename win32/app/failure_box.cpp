@@ -5,10 +5,10 @@
 
 #include "core/forms/main_form.h"
 #include "core/program/program.h"
+#include "win32/app/clipboard.h"
 #include "win32/app/keyboard.h"
 #include "win32/app/text.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -29,25 +29,6 @@ struct ShownBox
 // nothing), the same on both.
 thread_local ShownBox *shownBox = nullptr;
 
-// Puts `text` on the clipboard, the box `owner` its owner.
-void copy(HWND owner, const std::wstring &text)
-{
-    if (OpenClipboard(owner) == FALSE)
-        return;
-    EmptyClipboard();
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
-        if (auto *locked = static_cast<wchar_t *>(GlobalLock(memory))) {
-            std::copy(text.c_str(), text.c_str() + text.size() + 1, locked);
-            GlobalUnlock(memory);
-            if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
-                GlobalFree(memory);
-        } else {
-            GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
-}
-
 LRESULT CALLBACK filterBoxKeys(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == MSGF_DIALOGBOX && shownBox != nullptr) {
@@ -55,7 +36,7 @@ LRESULT CALLBACK filterBoxKeys(int code, WPARAM wParam, LPARAM lParam)
         if (shownBox->enter.take(message))
             return TRUE;
         if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
-            copy(GetAncestor(message.hwnd, GA_ROOT), shownBox->copied);
+            copyToClipboard(GetAncestor(message.hwnd, GA_ROOT), shownBox->copied);
             return TRUE;
         }
     }

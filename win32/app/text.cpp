@@ -39,4 +39,12 @@ std::wstring windowsLines(std::wstring_view text)
     return lines;
 }
 
+std::wstring windowText(HWND window)
+{
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
+}
+
 } // namespace win32

@@ -5,6 +5,8 @@
 
 // Texts between the shared core (UTF-8) and Windows' wide-character API (UTF-16).
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,8 @@ std::string utf8(std::wstring_view wide);
 
 // A text with its line breaks as Windows' edit controls show them: "\n" -> "\r\n".
 std::wstring windowsLines(std::wstring_view text);
+
+// The text of a window: a control's, a window's caption.
+std::wstring windowText(HWND window);
 
 } // namespace win32

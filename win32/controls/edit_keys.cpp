@@ -4,6 +4,8 @@
 #include "win32/controls/edit_keys.h"
 
 #include "core/forms/field_edit.h"
+#include "win32/app/clipboard.h"
+#include "win32/app/text.h"
 
 #include <commctrl.h>
 
@@ -36,30 +38,8 @@ struct NumberField
 
 std::u16string textOf(HWND edit)
 {
-    const int length = GetWindowTextLengthW(edit);
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(edit, text.data(), length + 1)));
+    const std::wstring text = windowText(edit);
     return {text.begin(), text.end()};
-}
-
-// The clipboard's text; nullopt where it holds none or cannot be opened (as
-// Windows' own edit control, a paste then does nothing).
-std::optional<std::u16string> clipboardText(HWND owner)
-{
-    if (OpenClipboard(owner) == FALSE)
-        return std::nullopt;
-    std::optional<std::u16string> text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-        if (const auto *locked = static_cast<const char16_t *>(GlobalLock(data)); locked != nullptr) {
-            // Up to its end, or its memory's end where another program left
-            // no terminating null.
-            const std::u16string_view held(locked, GlobalSize(data) / sizeof(char16_t));
-            text = std::u16string(held.substr(0, held.find(u'\0')));
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 // What of `inserted` the field takes in place of its selection, by the
@@ -139,8 +119,9 @@ LRESULT numberFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_PASTE:
         if ((GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) == 0) {
+            // Nothing pasted where the clipboard holds no text, as Windows' own edit control.
             if (const auto pasted = clipboardText(edit)) {
-                if (const auto kept = taken(edit, *pasted)) {
+                if (const auto kept = taken(edit, std::u16string(pasted->begin(), pasted->end()))) {
                     const std::wstring replacement(kept->begin(), kept->end());
                     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
                 } else {

@@ -4,6 +4,7 @@
 #include "win32/forms/dialog_window.h"
 
 #include "win32/accessibility/accessible_control.h"
+#include "win32/app/clipboard.h"
 #include "win32/app/text.h"
 #include "win32/forms/event_loop.h"
 
@@ -79,22 +80,7 @@ void DialogWindow::commanded(std::size_t control, WORD notification)
     if (control == m_okButton && notification == BN_CLICKED)
         closing();
     else if (notification == STN_CLICKED)
-        copyToClipboard(FormWindow::control(control));
-}
-
-void DialogWindow::copyToClipboard(HWND control) const
-{
-    const int length = GetWindowTextLengthW(control);
-    if (OpenClipboard(handle()) == FALSE)
-        return;
-    EmptyClipboard();
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (std::size_t(length) + 1) * sizeof(wchar_t))) {
-        GetWindowTextW(control, static_cast<wchar_t *>(GlobalLock(memory)), length + 1);
-        GlobalUnlock(memory);
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
-            GlobalFree(memory);
-    }
-    CloseClipboard();
+        copyToClipboard(handle(), windowText(FormWindow::control(control)));
 }
 
 } // namespace win32

@@ -30,8 +30,6 @@ protected:
     void closing() override;
 
 private:
-    void copyToClipboard(HWND control) const;
-
     EventLoop &m_loop;
     std::size_t m_okButton;
     HWND m_owner = nullptr;

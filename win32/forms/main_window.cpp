@@ -141,11 +141,7 @@ LRESULT MainWindow::unhandled(UINT message, WPARAM wParam, LPARAM lParam)
 
 std::string MainWindow::textOf(forms::MainWindowControl name) const
 {
-    HWND field = control(name);
-    const int length = GetWindowTextLengthW(field);
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(field, text.data(), length + 1)));
-    return utf8(text);
+    return utf8(windowText(control(name)));
 }
 
 void MainWindow::recalculate()
