@@ -1,12 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Windows build's tests. Under Wine, in a Wine prefix of their own (made
-# by the first test, removed by the last), in a real X server with a window
-# manager: the Windows front end's forms in process, the end-to-end scenarios
-# against the real tolvik.exe at 96, 144 and 192 dots per inch, with and
-# without a bitmap "MS Sans Serif" on the system, what its screen readers
-# read, and the installer. Natively: the release files.
+# The Windows builds' tests, of the 64-bit program and of the 32-bit one.
+# Under Wine, in a Wine prefix of their own (made by the first test, removed
+# by the last; 64-bit, where the 32-bit program runs as on a 64-bit Windows),
+# in a real X server with a window manager: the Windows front end's forms in
+# process, the end-to-end scenarios against the real tolvik.exe at 96, 144
+# and 192 dots per inch, with and without a bitmap "MS Sans Serif" on the
+# system (the 32-bit one at 96 dpi), what its screen readers read, and the
+# installer. Natively: the release files.
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 # No first-run installers of Mono and Gecko, no menu entries and file
 # associations written for what is installed, no Wine debugging output;
@@ -54,8 +56,14 @@ if(NOT EXISTS ${TOLVIK_WINE_FONTS}/sserifer.fon)
         "fetches it")
 endif()
 set(scenario_runs)
-foreach(run 96:1280x1024 144:1280x1024 192:1280x1024 192:640x480 96:1280x1024:sserifer 144:1280x1024:sserifer
-        192:1280x1024:sserifer)
+set(runs 96:1280x1024 144:1280x1024 192:1280x1024 192:640x480 96:1280x1024:sserifer 144:1280x1024:sserifer
+    192:1280x1024:sserifer)
+if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x86)
+    # The 32-bit program: the whole table at 96 dpi. Every other run's DPI,
+    # screen and font take the same code paths, which the 64-bit one's runs prove.
+    set(runs 96:1280x1024)
+endif()
+foreach(run IN LISTS runs)
     string(REPLACE ":" ";" run ${run})
     list(GET run 0 dpi)
     list(GET run 1 screen)
@@ -80,8 +88,14 @@ foreach(run 96:1280x1024 144:1280x1024 192:1280x1024 192:640x480 96:1280x1024:ss
     list(APPEND scenario_runs ${name})
 endforeach()
 
-# The installer, made by cpack, installed and uninstalled silently.
-add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh ${PROJECT_BINARY_DIR})
+# The installer, made by cpack, installed and uninstalled silently; the
+# 32-bit one also over the 64-bit one's install (build-windows, built first).
+set(installer_options)
+if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x86)
+    set(installer_options --over ${PROJECT_SOURCE_DIR}/build-windows x64)
+endif()
+add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh
+    ${PROJECT_BINARY_DIR} ${TOLVIK_WINDOWS_ARCHITECTURE} ${installer_options})
 set_tests_properties(tst_installer PROPERTIES LABELS "install;wine")
 
 set(wine_tests tst_win32_forms ${scenario_runs} tst_installer)
@@ -94,19 +108,23 @@ endforeach()
 
 # The release folder: its checksums, the program's resources and manifest,
 # its bill of materials, no path of the machine that built it.
-add_test(NAME tst_release_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+add_test(NAME tst_release_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_release.sh
+    ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${TOLVIK_WINDOWS_ARCHITECTURE})
 set_tests_properties(tst_release_windows PROPERTIES LABELS install)
 
-# The Windows files, bit for bit, from two builds in different places and
-# times; and the program's hardening.
-add_test(NAME tst_reproducible_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_reproducible.sh ${PROJECT_SOURCE_DIR})
-set_tests_properties(tst_reproducible_windows PROPERTIES LABELS install)
+# The Windows release, both programs, bit for bit, from two builds in
+# different places and times; and the programs' hardening. (It builds both:
+# the 64-bit build's tests run it.)
+if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x64)
+    add_test(NAME tst_reproducible_windows
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_reproducible.sh ${PROJECT_SOURCE_DIR})
+    set_tests_properties(tst_reproducible_windows PROPERTIES LABELS install)
+endif()
 
 # The Windows files signed with a throwaway certificate, in a clone: every
 # signature verifies, and the program without its signature is this build's.
-add_test(NAME tst_signing_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_signing.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+add_test(NAME tst_signing_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_signing.sh
+    ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${TOLVIK_WINDOWS_ARCHITECTURE})
 set_tests_properties(tst_signing_windows PROPERTIES LABELS install)
 
 # Every test with a home and a temporary folder of the tests' own, proved
