@@ -107,9 +107,13 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/README.txt
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
 # The program as it is released and as the packages carry it: stripped, one
-# .exe with nothing beside it, in their top folder. strip writes the time
+# .exe with nothing beside it, in their top folder. objcopy writes the time
 # SOURCE_DATE_EPOCH gives it into the header (else the time of stripping):
-# 0, as the linker writes it (--no-insert-timestamp).
+# 0, as the linker writes it (--no-insert-timestamp). Section names in 8
+# characters, as in any Windows executable (the 32-bit program's .eh_frame as
+# .eh_fram), so that no string table follows the sections: the file ends at
+# its 512-byte alignment, a signature needs no padding before it, and
+# removing the signature gives this file back to the bit.
 set(release ${CMAKE_BINARY_DIR}/release)
 set(sign_program)
 if(sign_command)
@@ -118,7 +122,7 @@ endif()
 add_custom_command(OUTPUT ${release}/tolvik.exe
     COMMAND ${CMAKE_COMMAND} -E make_directory ${release}
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
-        ${CMAKE_STRIP} --strip-all -o ${release}/tolvik.exe $<TARGET_FILE:tolvik>
+        ${CMAKE_OBJCOPY} --strip-all --long-section-names disable $<TARGET_FILE:tolvik> ${release}/tolvik.exe
     ${sign_program}
     DEPENDS tolvik ${CMAKE_BINARY_DIR}/signing.txt
     VERBATIM)

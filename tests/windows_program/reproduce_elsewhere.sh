@@ -52,7 +52,7 @@ first=$work/here/build-windows/release
 second=$work/elsewhere/build-of-tolvik/build-windows/release
 check "the released files, the same from both builds" "$(cd "$first" && ls -R)" "$(cd "$second" && ls -R)"
 same_files "$first" "$second"
-same_files "$first/x86" "$second/x86"
+same_bits "x86/tolvik.exe: the same from both builds" "$first/x86/tolvik.exe" "$second/x86/tolvik.exe"
 echo "SHA256SUMS here:"
 cat "$first/SHA256SUMS"
 echo "SHA256SUMS elsewhere:"

@@ -62,7 +62,7 @@ check "SHA256SUMS lists every released file" \
 check "sha256sum -c SHA256SUMS" yes \
     "$(cd "$first" && sha256sum --check --strict --quiet SHA256SUMS && echo yes || echo no)"
 same_files "$first" "$second"
-same_files "$first/x86" "$second/x86"
+same_bits "x86/tolvik.exe: the same from both builds" "$first/x86/tolvik.exe" "$second/x86/tolvik.exe"
 
 for built_architecture in x64 x86; do
     # shellcheck source=architecture.sh
