@@ -140,7 +140,7 @@ check_install() {
     local what=$1 folder=$2 hive=$3 menu=$4 other=$5 values windows_folder size
     check "$what: the files in $folder" "$installed_files" "$(tree "$folder" 2>/dev/null)"
     check "$what: the program for $architecture" "$pe_format" \
-        "$("$triplet-objdump" -f "$folder/tolvik.exe" 2>&1 | sed -n 's/^.*file format //p')"
+        "$(x86_64-w64-mingw32-objdump -f "$folder/tolvik.exe" 2>&1 | sed -n 's/^.*file format //p')"
     check "$what: one shortcut, at the Programs root of the Start menu" "./$TOLVIK_TITLE.lnk" \
         "$(cd "$menu" && find . -name '*.lnk' | grep -i -E 'tolvik|квармель|uninstall')"
     windows_folder=$(winepath --windows "$folder")

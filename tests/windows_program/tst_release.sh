@@ -108,10 +108,11 @@ windows_dlls="advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.
 dlls=$("$triplet-objdump" -p "$release/tolvik.exe" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort)
 check "the program imports DLLs" yes "$([ -n "$dlls" ] && echo yes || echo no)"
 check "the program needs no DLL but Windows' own" "" "$(grep -v -x -F -f <(tr ' ' '\n' <<<"$windows_dlls") <<<"$dlls")"
-# The program and the installer for the architecture, each a program of it.
+# The program and the installer for the architecture, each a program of it
+# (as the 64-bit objdump reads them, which knows both formats).
 for file in tolvik.exe "$installer"; do
     check "$file: a program for $architecture" "$pe_format" \
-        "$("$triplet-objdump" -f "$release/$file" | sed -n 's/^.*file format //p')"
+        "$(x86_64-w64-mingw32-objdump -f "$release/$file" | sed -n 's/^.*file format //p')"
 done
 # Hardened as Windows loads it: ASLR (the 64-bit program's with high-entropy
 # addresses), and NX; of the architecture it is for.
