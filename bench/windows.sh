@@ -7,9 +7,9 @@
 # window with the main window's controls, bench/win32_floor.cpp, built the
 # same way): the stripped sizes of tolvik.exe and the floor, the installer's
 # and the zip's; and under Wine the time from process start to the window
-# mapped, the four started in turn (medians of the alternating runs, in one X
-# server with a 64-bit Wine prefix of its own kept running, where the 32-bit
-# ones run as on a 64-bit Windows). With OTHER.exe, a program measured beside
+# mapped, the four started in turn, each by Wine's loader of its architecture
+# (medians of the alternating runs, in one X server with a 64-bit Wine prefix
+# of its own kept running, where the 32-bit ones run as on a 64-bit Windows). With OTHER.exe, a program measured beside
 # them (an earlier tolvik.exe). Run by hand after ./setup.sh test:
 # bench/windows.sh [RUNS] [OTHER.exe] (default 10 runs).
 set -euo pipefail
@@ -43,7 +43,8 @@ for architecture in x64 x86; do
     for package in "$build"/release/tolvik-*-windows-"$architecture".exe "$build"/release/tolvik-*-windows-"$architecture".zip; do
         echo "| ${package##*/} | $(kib "$package") |"
     done
-    programs+=("floor_$architecture=wine $work/floor-$architecture.exe" "tolvik_$architecture=wine $build/release/tolvik.exe")
+    programs+=("floor_$architecture=$wine_loader $work/floor-$architecture.exe"
+        "tolvik_$architecture=$wine_loader $build/release/tolvik.exe")
 done
 echo
 

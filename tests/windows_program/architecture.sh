@@ -7,7 +7,7 @@
 # and in Debian's MinGW-w64 packages, its executables' load flags, the
 # symbols of its entry point and of the stack protector's guard, and where
 # its installer puts the program for all users (the registry view, the
-# Program Files folder's variable).
+# Program Files folder's variable), and Wine's loader for it.
 # usage: . architecture.sh x64|x86
 # shellcheck disable=SC2034 # the variables are for the script that sources it
 
@@ -28,6 +28,10 @@ x64)
     guard_symbol=.refptr.__stack_chk_guard
     registry_view=64
     program_files_variable=ProgramW6432
+    # Wine's own loader of the architecture, as Windows starts a program:
+    # with wine32 installed, Debian's wine starts the 32-bit one, which then
+    # starts the 64-bit one for a 64-bit program.
+    wine_loader=/usr/lib/wine/wine64
     ;;
 x86)
     triplet=i686-w64-mingw32
@@ -44,6 +48,7 @@ x86)
     guard_symbol=___stack_chk_guard
     registry_view=32
     program_files_variable='ProgramFiles(x86)'
+    wine_loader=/usr/lib/wine/wine
     ;;
 *)
     echo "architecture.sh: no architecture '$architecture' (x64, x86)" >&2
