@@ -4,10 +4,11 @@
 #
 # Set-up for a Debian 12 machine: installs the packages that are missing,
 # builds, then starts the program (`./setup.sh run`), runs every test
-# (`./setup.sh test`), the Windows build under Wine included, or makes the
-# Windows files alone, tolvik.exe, its installer and its zip, with their bill
-# of materials and SHA256SUMS (`./setup.sh windows`). Safe to run again: it
-# installs and rebuilds only what is missing or changed.
+# (`./setup.sh test`), the Windows builds under Wine included, or makes the
+# Windows files alone, the 64-bit and the 32-bit tolvik.exe, the installer and
+# the zip of each, with their bills of materials and SHA256SUMS
+# (`./setup.sh windows`). Safe to run again: it installs and rebuilds only
+# what is missing or changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -38,6 +39,7 @@ fi
 if [ "$mode" != run ]; then
     packages+=(
         g++-mingw-w64-x86-64-posix                  # the Windows build: MinGW-w64's compiler and windres
+        g++-mingw-w64-i686-posix                    # ... the same for the 32-bit program
         nsis                                        # ... its installer
         osslsigncode                                # ... Authenticode signatures, where a key is given
         git                                         # ... the last commit's time, the packages' file times
@@ -130,11 +132,12 @@ configure() {
 
 if [ "$mode" = windows ]; then
     configure windows build-windows OFF
-    cmake --build --preset windows
-    cpack --preset windows >/dev/null
-    echo "The Windows files, their bill of materials and their checksums (sha256sum -c SHA256SUMS):"
-    ls -1 "$PWD"/build-windows/release/*.exe "$PWD"/build-windows/release/*.zip \
-        "$PWD"/build-windows/release/*.spdx.json "$PWD"/build-windows/release/SHA256SUMS
+    configure windows-x86 build-windows-x86 OFF
+    tools/windows_release.sh
+    echo "The Windows files, their bills of materials and their checksums (sha256sum -c SHA256SUMS):"
+    ls -1 "$PWD"/build-windows/release/*.exe "$PWD"/build-windows/release/x86/*.exe \
+        "$PWD"/build-windows/release/*.zip "$PWD"/build-windows/release/*.spdx.json \
+        "$PWD"/build-windows/release/SHA256SUMS
     exit 0
 fi
 
@@ -157,9 +160,13 @@ stage "format (.clang-format)" -- tools/format.sh --check
 stage "licences (REUSE)" -- reuse lint
 # The program again with a multi-config generator, as Visual Studio and Xcode build it.
 stage "multi-config build" -- eval 'cmake --preset multi-config >/dev/null && cmake --build --preset multi-config'
-# The program for Windows, and its tests under Wine.
+# The programs for Windows, 64-bit and 32-bit, and their tests under Wine
+# (the 32-bit installer's also over the 64-bit one's install).
 stage "Windows build" "Windows configure" -- cmake --build --preset windows
 stage "Windows tests under Wine" "Windows build" -- ctest --preset windows
+stage "Windows x86 build" "the tests' fonts" -- \
+    eval 'configure windows-x86 build-windows-x86 ON && cmake --build --preset windows-x86'
+stage "Windows x86 tests under Wine" "Windows x86 build" "Windows build" -- ctest --preset windows-x86
 # The shared core and its tests for 64-bit ARM Linux, run under qemu-user.
 stage "arm64 core build" -- eval 'cmake --preset arm64 >/dev/null && cmake --build --preset arm64'
 stage "arm64 core tests under qemu" "arm64 core build" -- ctest --preset arm64

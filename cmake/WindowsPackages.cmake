@@ -9,7 +9,8 @@
 # program is and where its source is.
 
 set(CPACK_GENERATOR NSIS ZIP)
-# Released in build-windows/release with the stripped program and its bill of
+# Released in the build folder's release folder (build-windows/release,
+# build-windows-x86/release) with the stripped program and its bill of
 # materials, all of them in one SHA256SUMS (cmake/cpack/release-checksums.cmake).
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/release)
 # Reproducible: the files the zip stores take SOURCE_DATE_EPOCH's time, its
@@ -21,7 +22,8 @@ set(CPACK_PACKAGE_VENDOR "${TOLVIK_AUTHORS}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Tolvik)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tolvik)
-set(CPACK_PACKAGE_FILE_NAME ${TOLVIK_NAME}-${PROJECT_VERSION}-windows-x64)
+# Named by the architecture: tolvik-VERSION-windows-x64, -windows-x86.
+set(CPACK_PACKAGE_FILE_NAME ${TOLVIK_NAME}-${PROJECT_VERSION}-windows-${TOLVIK_WINDOWS_ARCHITECTURE})
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/release-checksums.cmake)
 set(CPACK_TOLVIK_RELEASE_FILES tolvik.exe ${CPACK_PACKAGE_FILE_NAME}.spdx.json)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
@@ -30,6 +32,8 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.
 # of CMake's own, from this build's folder of modules, where cpack looks
 # first; with the byte-order mark that makes makensis read it as UTF-8).
 set(CPACK_TOLVIK_PROGRAM ${TOLVIK_NAME})
+# The installer of the program's architecture: NSIS names them as the manifest does.
+set(CPACK_TOLVIK_NSIS_TARGET ${TOLVIK_MANIFEST_ARCHITECTURE}-unicode)
 set(CPACK_TOLVIK_COPYRIGHT "${TOLVIK_COPYRIGHT}")
 set(CPACK_NSIS_PACKAGE_NAME "${TOLVIK_TITLE}")
 set(CPACK_NSIS_DISPLAY_NAME "${TOLVIK_TITLE}")
@@ -85,9 +89,11 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
     ${PROJECT_SOURCE_DIR}/LICENSES/Font-exception-2.0.txt
     DESTINATION licenses)
-set(mingw_copyright /usr/share/doc/mingw-w64-x86-64-dev/copyright)
+string(REGEX REPLACE "-.*" "" mingw_architecture ${TOLVIK_MINGW_TRIPLET})
+string(REPLACE "_" "-" mingw_architecture ${mingw_architecture})
+set(mingw_copyright /usr/share/doc/mingw-w64-${mingw_architecture}-dev/copyright)
 if(NOT EXISTS ${mingw_copyright})
-    message(FATAL_ERROR "No ${mingw_copyright}: the packages need Debian's mingw-w64-x86-64-dev")
+    message(FATAL_ERROR "No ${mingw_copyright}: the packages need Debian's mingw-w64-${mingw_architecture}-dev")
 endif()
 install(FILES ${mingw_copyright} DESTINATION licenses RENAME MinGW-w64-copyright.txt)
 # README.txt: the program's facts, then the forms' keys (tools/form_texts.py),
@@ -102,9 +108,13 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/README.txt
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
 # The program as it is released and as the packages carry it: stripped, one
-# .exe with nothing beside it, in their top folder. strip writes the time
+# .exe with nothing beside it, in their top folder. objcopy writes the time
 # SOURCE_DATE_EPOCH gives it into the header (else the time of stripping):
-# 0, as the linker writes it (--no-insert-timestamp).
+# 0, as the linker writes it (--no-insert-timestamp). Section names in 8
+# characters, as in any Windows executable (the 32-bit program's .eh_frame as
+# .eh_fram), so that no string table follows the sections: the file ends at
+# its 512-byte alignment, a signature needs no padding before it, and
+# removing the signature gives this file back to the bit.
 set(release ${CMAKE_BINARY_DIR}/release)
 set(sign_program)
 if(sign_command)
@@ -113,7 +123,7 @@ endif()
 add_custom_command(OUTPUT ${release}/tolvik.exe
     COMMAND ${CMAKE_COMMAND} -E make_directory ${release}
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
-        ${CMAKE_STRIP} --strip-all -o ${release}/tolvik.exe $<TARGET_FILE:tolvik>
+        ${CMAKE_OBJCOPY} --strip-all --long-section-names disable $<TARGET_FILE:tolvik> ${release}/tolvik.exe
     ${sign_program}
     DEPENDS tolvik ${CMAKE_BINARY_DIR}/signing.txt
     VERBATIM)

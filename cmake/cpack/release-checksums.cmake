@@ -6,7 +6,8 @@
 # already there (CPACK_TOLVIK_RELEASE_FILES, and those listed before), in
 # sha256sum's form, so that `sha256sum -c SHA256SUMS` checks them. Each
 # generator's run adds its packages. (CPack has the packages in a folder of
-# its own until this script has run.)
+# its own until this script has run.) Also run as a script (cmake -P), by
+# tools/windows_release.sh, for the files it adds to the folder.
 set(folder "${CPACK_PACKAGE_DIRECTORY}")
 set(names ${CPACK_TOLVIK_RELEASE_FILES})
 if(EXISTS "${folder}/SHA256SUMS")

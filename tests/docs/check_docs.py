@@ -266,7 +266,8 @@ class Checker:
         return f" (the {' and '.join(kinds)} build not configured with its tests)" if kinds else ""
 
     def build_of_preset(self, preset):
-        return "windows" if preset == "windows" else "linux"
+        """The build whose tests a preset names: the 32-bit Windows build's are among the 64-bit one's."""
+        return "windows" if preset.startswith("windows") else "linux"
 
     def is_script(self, path):
         if not os.path.isfile(os.path.join(self.root, path)):

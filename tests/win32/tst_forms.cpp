@@ -95,7 +95,7 @@ void whileShown(win32::DialogWindow &dialog, HWND owner, std::function<void(HWND
         check(dialog.handle());
         PostMessageW(dialog.handle(), WM_CLOSE, 0, 0);
     };
-    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) CALLBACK {
         KillTimer(nullptr, id);
         if (pending)
             std::exchange(pending, nullptr)();
@@ -149,7 +149,7 @@ std::vector<HWND> shownWindows(HWND except)
     } search{except, {}};
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM parameter) {
+        [](HWND window, LPARAM parameter) CALLBACK -> BOOL {
             auto &in = *reinterpret_cast<Search *>(parameter);
             if (window != in.except && IsWindowVisible(window) != FALSE)
                 in.found.push_back(window);
@@ -187,7 +187,7 @@ bool whileBoxShown(HWND owner, const std::function<void()> &act, std::function<v
     static Watch *watch = nullptr;
     Watch watching{owner, std::move(check), std::chrono::steady_clock::now() + Deadline, false};
     watch = &watching;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) CALLBACK {
         if (watch == nullptr || watch->checked) {
             KillTimer(nullptr, id);
             return;
@@ -234,7 +234,7 @@ std::vector<std::wstring> boxesShown(HWND owner, const std::function<void()> &ac
     static Watch *watch = nullptr;
     Watch watching{owner, std::chrono::steady_clock::now() + Deadline, {}, {}};
     watch = &watching;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) CALLBACK {
         if (watch == nullptr)
             return;
         for (HWND window : shownWindows(watch->owner)) {
@@ -650,7 +650,7 @@ TEST_F(Forms, hintsOnInputFieldsOnly)
     HWND tips = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
+        [](HWND window, LPARAM found) CALLBACK -> BOOL {
             wchar_t name[64] = L"";
             GetClassNameW(window, name, 64);
             if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) != nullptr)

@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Windows release files come out the same to the bit from two builds on
-# one machine that differ where they can: built in two clones of the sources,
-# one in a folder of another name and depth, its files given another time,
-# under another home folder (and cache), time zone, language and umask, they
-# are compared file by file (diffoscope tells how any differ). Run by hand,
-# not by the test command; a few minutes.
+# The Windows release files, both programs', come out the same to the bit
+# from two builds on one machine that differ where they can: built in two
+# clones of the sources, one in a folder of another name and depth, its files
+# given another time, under another home folder (and cache), time zone,
+# language and umask, they are compared file by file (diffoscope tells how
+# any differ). Run by hand, not by the test command; a few minutes.
 # usage: tests/windows_program/reproduce_elsewhere.sh [WORK_DIR]   (default: a new temporary folder)
 set -uo pipefail
 
@@ -20,15 +20,15 @@ work=${1:-$(mktemp -d)}
 mkdir -p "$work"
 echo "working in $work"
 
-# release_files FOLDER: makes the Windows files in the sources of FOLDER as
+# release_files FOLDER: makes the Windows release in the sources of FOLDER as
 # ./setup.sh windows does.
 release_files() {
     local folder=$1
     (
         cd "$folder" &&
             cmake --preset windows -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >"$folder.log" 2>&1 &&
-            cmake --build --preset windows >>"$folder.log" 2>&1 &&
-            cpack --preset windows >>"$folder.log" 2>&1
+            cmake --preset windows-x86 -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >>"$folder.log" 2>&1 &&
+            tools/windows_release.sh >>"$folder.log" 2>&1
     ) || {
         tail -n 30 "$folder.log" >&2
         return 1
@@ -50,8 +50,9 @@ release_files "$work/here" || exit 1
 
 first=$work/here/build-windows/release
 second=$work/elsewhere/build-of-tolvik/build-windows/release
-check "the released files, the same from both builds" "$(cd "$first" && ls)" "$(cd "$second" && ls)"
+check "the released files, the same from both builds" "$(cd "$first" && ls -R)" "$(cd "$second" && ls -R)"
 same_files "$first" "$second"
+same_bits "x86/tolvik.exe: the same from both builds" "$first/x86/tolvik.exe" "$second/x86/tolvik.exe"
 echo "SHA256SUMS here:"
 cat "$first/SHA256SUMS"
 echo "SHA256SUMS elsewhere:"

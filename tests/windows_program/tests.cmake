@@ -1,14 +1,15 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Windows build's tests. Under Wine, in a Wine prefix of their own (made
-# by the first test, removed by the last): the shared core's tests; and in a
-# real X server with a window manager, the Windows front end's forms in
-# process, the end-to-end scenarios against the real tolvik.exe at 96, 144
-# and 192 dots per inch, with and without a bitmap "MS Sans Serif" on the
-# system, and under Wine set to Windows 7 (a prefix of its own), what its
-# screen readers read, and the installer. Natively: the release files, their
-# imports.
+# The Windows builds' tests, of the 64-bit program and of the 32-bit one.
+# Under Wine, in a Wine prefix of their own (made by the first test, removed
+# by the last; 64-bit, where the 32-bit program runs as on a 64-bit Windows):
+# the shared core's tests; and in a real X server with a window manager, the
+# Windows front end's forms in process, the end-to-end scenarios against the
+# real tolvik.exe at 96, 144 and 192 dots per inch, with and without a bitmap
+# "MS Sans Serif" on the system (the 32-bit one at 96 dpi), and under Wine set
+# to Windows 7 (a prefix of its own), what its screen readers read, and the
+# installer. Natively: the release files, their imports.
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 # No first-run installers of Mono and Gecko, no menu entries and file
 # associations written for what is installed, no Wine debugging output;
@@ -73,8 +74,14 @@ if(NOT EXISTS ${TOLVIK_WINE_FONTS}/sserifer.fon)
         "fetches it")
 endif()
 set(scenario_runs)
-foreach(run 96:1280x1024 144:1280x1024 192:1280x1024 192:640x480 96:1280x1024:sserifer 144:1280x1024:sserifer
-        192:1280x1024:sserifer)
+set(runs 96:1280x1024 144:1280x1024 192:1280x1024 192:640x480 96:1280x1024:sserifer 144:1280x1024:sserifer
+    192:1280x1024:sserifer)
+if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x86)
+    # The 32-bit program: the whole table at 96 dpi. Every other run's DPI,
+    # screen and font take the same code paths, which the 64-bit one's runs prove.
+    set(runs 96:1280x1024)
+endif()
+foreach(run IN LISTS runs)
     string(REPLACE ":" ";" run ${run})
     list(GET run 0 dpi)
     list(GET run 1 screen)
@@ -99,47 +106,57 @@ foreach(run 96:1280x1024 144:1280x1024 192:1280x1024 192:640x480 96:1280x1024:ss
     list(APPEND scenario_runs ${name})
 endforeach()
 
-# The scenarios at 96 dots per inch under Wine set to Windows 7 SP1, in a
-# prefix of their own. (Wine's Windows 7 still has every function of Windows
-# 10: the fallbacks are proven by the forms' tests that refuse those.)
-set(prefix_win7 ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-win7)
-add_test(NAME wine_prefix_win7 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh create win7 6.1.7601)
-add_test(NAME wine_prefix_win7_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh remove)
-set_tests_properties(wine_prefix_win7 PROPERTIES FIXTURES_SETUP wine_win7)
-set_tests_properties(wine_prefix_win7_removed PROPERTIES FIXTURES_CLEANUP wine_win7)
-add_test(NAME scenarios_wine_96dpi_win7 COMMAND ${x_session} ${scenarios} --scale 1)
-set_tests_properties(scenarios_wine_96dpi_win7 PROPERTIES ENVIRONMENT "TOLVIK_SCREEN=1280x1024x24"
-    FIXTURES_REQUIRED wine_win7 LABELS "e2e;wine")
-set_tests_properties(wine_prefix_win7 wine_prefix_win7_removed PROPERTIES LABELS wine)
-foreach(test wine_prefix_win7 wine_prefix_win7_removed scenarios_wine_96dpi_win7)
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-        "WINEPREFIX=${prefix_win7};${wine_settings};TMPDIR=${prefix_win7}/tmp")
-endforeach()
+# The 64-bit build's alone: what is of no architecture, proven once.
+set(once_tests)
+if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x64)
+    # The scenarios at 96 dots per inch under Wine set to Windows 7 SP1, in a
+    # prefix of their own. (Wine's Windows 7 still has every function of Windows
+    # 10: the fallbacks are proven by the forms' tests that refuse those.)
+    set(prefix_win7 ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-win7)
+    add_test(NAME wine_prefix_win7 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh create win7 6.1.7601)
+    add_test(NAME wine_prefix_win7_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh remove)
+    set_tests_properties(wine_prefix_win7 PROPERTIES FIXTURES_SETUP wine_win7)
+    set_tests_properties(wine_prefix_win7_removed PROPERTIES FIXTURES_CLEANUP wine_win7)
+    add_test(NAME scenarios_wine_96dpi_win7 COMMAND ${x_session} ${scenarios} --scale 1)
+    set_tests_properties(scenarios_wine_96dpi_win7 PROPERTIES ENVIRONMENT "TOLVIK_SCREEN=1280x1024x24"
+        FIXTURES_REQUIRED wine_win7 LABELS "e2e;wine")
+    set_tests_properties(wine_prefix_win7 wine_prefix_win7_removed PROPERTIES LABELS wine)
+    foreach(test wine_prefix_win7 wine_prefix_win7_removed scenarios_wine_96dpi_win7)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "WINEPREFIX=${prefix_win7};${wine_settings};TMPDIR=${prefix_win7}/tmp")
+    endforeach()
 
-# The program as Windows before 10 1903 starts it, which ignores the
-# manifest's UTF-8 code page: linked with a manifest without it, which Wine
-# then starts in the locale's ANSI code page. Its command line read and its
-# messages written whatever that is.
-set(code_page ${CMAKE_CURRENT_BINARY_DIR}/ansi-code-page)
-file(READ ${PROJECT_BINARY_DIR}/res/tolvik.exe.manifest manifest)
-string(REGEX REPLACE "[^\n]*<activeCodePage[^\n]*\n" "" manifest "${manifest}")
-file(CONFIGURE OUTPUT ${code_page}/tolvik.exe.manifest CONTENT "${manifest}" @ONLY)
-file(CONFIGURE OUTPUT ${code_page}/tolvik.rc CONTENT "1 24 \"${code_page}/tolvik.exe.manifest\"\n" @ONLY)
-add_executable(tolvik_ansi_code_page WIN32 ${PROJECT_SOURCE_DIR}/win32/main.cpp ${code_page}/tolvik.rc)
-target_link_libraries(tolvik_ansi_code_page PRIVATE win32_app win32_forms forms program comctl32 ole32)
-target_link_options(tolvik_ansi_code_page PRIVATE -municode)
-add_test(NAME tst_ansi_code_page COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_code_page.sh
-    ${PROJECT_SOURCE_DIR} $<TARGET_FILE:tolvik_ansi_code_page> $<TARGET_FILE:tolvik>)
+    # The program as Windows before 10 1903 starts it, which ignores the
+    # manifest's UTF-8 code page: linked with a manifest without it, which Wine
+    # then starts in the locale's ANSI code page. Its command line read and its
+    # messages written whatever that is.
+    set(code_page ${CMAKE_CURRENT_BINARY_DIR}/ansi-code-page)
+    file(READ ${PROJECT_BINARY_DIR}/res/tolvik.exe.manifest manifest)
+    string(REGEX REPLACE "[^\n]*<activeCodePage[^\n]*\n" "" manifest "${manifest}")
+    file(CONFIGURE OUTPUT ${code_page}/tolvik.exe.manifest CONTENT "${manifest}" @ONLY)
+    file(CONFIGURE OUTPUT ${code_page}/tolvik.rc CONTENT "1 24 \"${code_page}/tolvik.exe.manifest\"\n" @ONLY)
+    add_executable(tolvik_ansi_code_page WIN32 ${PROJECT_SOURCE_DIR}/win32/main.cpp ${code_page}/tolvik.rc)
+    target_link_libraries(tolvik_ansi_code_page PRIVATE win32_app win32_forms forms program comctl32 ole32)
+    target_link_options(tolvik_ansi_code_page PRIVATE -municode)
+    add_test(NAME tst_ansi_code_page COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_code_page.sh
+        ${PROJECT_SOURCE_DIR} $<TARGET_FILE:tolvik_ansi_code_page> $<TARGET_FILE:tolvik>)
+    set(once_tests tst_ansi_code_page)
+endif()
 
-# The installer, made by cpack, installed and uninstalled silently.
-add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh ${PROJECT_BINARY_DIR})
+# The installer, made by cpack, installed and uninstalled silently; the
+# 32-bit one also over the 64-bit one's install (build-windows, built first).
+set(installer_options)
+if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x86)
+    set(installer_options --over ${PROJECT_SOURCE_DIR}/build-windows x64)
+endif()
+add_test(NAME tst_installer COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_installer.sh
+    ${PROJECT_BINARY_DIR} ${TOLVIK_WINDOWS_ARCHITECTURE} ${installer_options})
 set_tests_properties(tst_installer PROPERTIES LABELS "install;wine")
 
-set(wine_tests ${core_tests} ${forms_runs} tst_win32_forms_notes_192dpi ${scenario_runs} tst_ansi_code_page
-    tst_installer)
+set(wine_tests ${core_tests} ${forms_runs} tst_win32_forms_notes_192dpi ${scenario_runs} ${once_tests} tst_installer)
 set_property(TEST ${wine_tests} APPEND PROPERTY FIXTURES_REQUIRED wine)
 set_property(TEST ${core_tests} APPEND PROPERTY LABELS wine)
-set_tests_properties(${forms_runs} tst_win32_forms_notes_192dpi ${scenario_runs} tst_ansi_code_page PROPERTIES
+set_tests_properties(${forms_runs} tst_win32_forms_notes_192dpi ${scenario_runs} ${once_tests} PROPERTIES
     LABELS "e2e;wine")
 set_tests_properties(wine_prefix wine_prefix_removed PROPERTIES LABELS wine)
 foreach(test wine_prefix wine_prefix_removed ${wine_tests})
@@ -148,8 +165,8 @@ endforeach()
 
 # The release folder: its checksums, the program's resources and manifest,
 # its bill of materials, no path of the machine that built it.
-add_test(NAME tst_release_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_release.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+add_test(NAME tst_release_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_release.sh
+    ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${TOLVIK_WINDOWS_ARCHITECTURE})
 set_tests_properties(tst_release_windows PROPERTIES LABELS install)
 
 # No function that Windows 7 SP1 lacks imported by the release's programs
@@ -158,15 +175,19 @@ add_test(NAME tst_imports_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_imports.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 set_tests_properties(tst_imports_windows PROPERTIES LABELS install)
 
-# The Windows files, bit for bit, from two builds in different places and
-# times; and the program's hardening.
-add_test(NAME tst_reproducible_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_reproducible.sh ${PROJECT_SOURCE_DIR})
-set_tests_properties(tst_reproducible_windows PROPERTIES LABELS install)
+# The Windows release, both programs, bit for bit, from two builds in
+# different places and times; and the programs' hardening. (It builds both:
+# the 64-bit build's tests run it.)
+if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x64)
+    add_test(NAME tst_reproducible_windows
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_reproducible.sh ${PROJECT_SOURCE_DIR})
+    set_tests_properties(tst_reproducible_windows PROPERTIES LABELS install)
+endif()
 
 # The Windows files signed with a throwaway certificate, in a clone: every
 # signature verifies, and the program without its signature is this build's.
-add_test(NAME tst_signing_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_signing.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+add_test(NAME tst_signing_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/tst_signing.sh
+    ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${TOLVIK_WINDOWS_ARCHITECTURE})
 set_tests_properties(tst_signing_windows PROPERTIES LABELS install)
 
 # Every test with a home and a temporary folder of the tests' own, proved

@@ -2,35 +2,51 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Windows installer and the portable zip, made by cpack from the Windows
-# build. The installer's version resource and DPI awareness. Silent installs,
-# each checked in the registry and the file tree: for the current user (the
-# default), installed twice (one copy, one entry), then into a folder whose
-# parents do not exist yet (/D=), which takes the place of the first copy;
-# for all users (/AllUsers). Each is uninstalled silently by its entry's
+# The Windows installer and the portable zip, made by cpack from a Windows
+# build, of the 64-bit program or the 32-bit one. The installer's version
+# resource and DPI awareness. Silent installs, each checked in the registry
+# and the file tree: for the current user (the default), installed twice
+# (one copy, one entry), then into a folder whose parents do not exist yet
+# (/D=), which takes the place of the first copy; for all users (/AllUsers),
+# in the Program Files folder and registry view of the program's
+# architecture. With --over, the same over an install of the other
+# architecture's installer, for the current user and for all users: it takes
+# that copy's place. Each is uninstalled silently by its entry's
 # QuietUninstallString, leaving the prefix's files and registry as they were
 # before. The program starts from its shortcut's target. On a Windows older
 # than 7 SP1 (Wine set to Windows XP, in a prefix of its own) it installs
 # nothing: silently, it ends with a non-zero code; else it tells why in a
 # box, and ends so once that is closed. On Windows 7 SP1 it installs. Run
 # inside x_session.sh, with WINEPREFIX set.
-# usage: tst_installer.sh BUILD_DIR
+# usage: tst_installer.sh BUILD_DIR x64|x86 [--over OTHER_BUILD_DIR x64|x86]
 set -uo pipefail
 
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/checks.sh
 . "$here/../support/checks.sh"
+# shellcheck source=architecture.sh
+. "$here/architecture.sh" "$2" || exit 1
+over_build=
+if [ "${3:-}" = --over ]; then
+    over_build=${4:?usage: tst_installer.sh BUILD_DIR x64|x86 [--over OTHER_BUILD_DIR x64|x86]}
+    over_architecture=${5:?usage: tst_installer.sh BUILD_DIR x64|x86 [--over OTHER_BUILD_DIR x64|x86]}
+fi
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null; WINEPREFIX=$work/windows-xp wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 
-(cd "$build" && cpack -G "NSIS;ZIP" -B "$work" >"$work/cpack.log" 2>&1) || {
-    cat "$work/cpack.log"
-    echo "FAIL!  : cpack made no installer"
-    exit 1
+# packages BUILD_DIR FOLDER: a build's installer and zip, made by cpack in FOLDER.
+packages() {
+    mkdir -p "$2"
+    (cd "$1" && cpack -G "NSIS;ZIP" -B "$2" >"$2/cpack.log" 2>&1) || {
+        cat "$2/cpack.log"
+        echo "FAIL!  : cpack made no installer in $1"
+        exit 1
+    }
 }
-installer=$work/tolvik-$TOLVIK_VERSION-windows-x64.exe
-zip=$work/tolvik-$TOLVIK_VERSION-windows-x64.zip
+packages "$build" "$work"
+installer=$work/tolvik-$TOLVIK_VERSION-windows-$architecture.exe
+zip=$work/tolvik-$TOLVIK_VERSION-windows-$architecture.zip
 check "an installer" yes "$([ -f "$installer" ] && echo yes || echo no)"
 check "a zip" yes "$([ -f "$zip" ] && echo yes || echo no)"
 
@@ -70,18 +86,18 @@ windows_folder() { unix_path "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
 local_programs=$(windows_folder LOCALAPPDATA)/Programs
 user_start_menu=$(windows_folder APPDATA)/Microsoft/Windows/Start\ Menu/Programs
 common_start_menu=$(windows_folder ProgramData)/Microsoft/Windows/Start\ Menu/Programs
-program_files=$(windows_folder ProgramW6432)
+program_files=$(windows_folder "$program_files_variable")
 for folder in "$local_programs" "$user_start_menu" "$common_start_menu" "$program_files"; do
     check "a folder of Windows: $folder" yes "$([ -n "$folder" ] && echo yes || echo no)"
 done
 
-# The registry view the installer writes its entries in: the 64-bit
-# program's. Read by reg's /reg: option, as a 64-bit tool reads it: where
-# Wine's 32-bit loader is installed, `wine reg` runs as 32-bit and sees the
-# 32-bit view (the Wow6432Node keys) by default.
-view=64
-export_key() { # export_key KEY FILE: the key in the installer's view, as a .reg file (UTF-16)
-    wine reg export "$1" "$(winepath --windows "$2")" /y "/reg:$view" >/dev/null 2>&1
+# The registry view the installer writes its entries in: its program's
+# architecture's (64: the 64-bit one's; 32: the Wow6432Node keys). Read by
+# reg's /reg: option: where Wine's 32-bit loader is installed, `wine reg`
+# runs as 32-bit and sees the 32-bit view by default.
+view=$registry_view
+export_key() { # export_key KEY FILE [VIEW]: the key in the installer's view (or VIEW), as a .reg file (UTF-16)
+    wine reg export "$1" "$(winepath --windows "$2")" /y "/reg:${3:-$view}" >/dev/null 2>&1
 }
 
 # The prefix as files and registry, for "nothing left behind": every file and
@@ -94,19 +110,18 @@ snapshot() { # snapshot FILE
     local hive
     for hive in 'HKEY_LOCAL_MACHINE\Software' 'HKEY_CURRENT_USER\Software'; do
         wine reg export "$hive" "$(winepath --windows "$work/hive.reg")" /y /reg:64 >/dev/null 2>&1
-        # Wine's own registration of its fonts left out: Wine writes it anew for
-        # the DPI a program of the prefix next draws at, which another test
-        # may have changed; the installer registers no font.
+        # Without Wine's record of the system's fonts (CurrentVersion\Fonts),
+        # which it writes in a view as a program of its architecture first draws text.
         iconv -f UTF-16 -t UTF-8 "$work/hive.reg" | tr -d '\r' |
-            awk '/^\[/ { fonts = ($0 ~ /\\CurrentVersion\\Fonts\]$/) } !fonts' >>"$1"
+            awk '/^\[/ { fonts = /\\CurrentVersion\\Fonts\]$/ } !fonts' >>"$1"
     done
     wait_wine
 }
 # The uninstall entry, in reg's export, as "NAME=VALUE" lines.
 entry_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvik'
-entry() { # entry HKEY_LOCAL_MACHINE|HKEY_CURRENT_USER
+entry() { # entry HKEY_LOCAL_MACHINE|HKEY_CURRENT_USER [VIEW]
     rm -f "$work/entry.reg"
-    export_key "$1\\$entry_key" "$work/entry.reg"
+    export_key "$1\\$entry_key" "$work/entry.reg" "${2:-}"
     wait_wine
     [ -f "$work/entry.reg" ] || return 0
     iconv -f UTF-16 -t UTF-8 "$work/entry.reg" | tr -d '\r' | sed -n 's/^"\([^"]*\)"=\(.*\)$/\1=\2/p' |
@@ -127,6 +142,8 @@ installed_files="./README.txt ./Uninstall.exe ./licenses/Font-exception-2.0.txt 
 check_install() {
     local what=$1 folder=$2 hive=$3 menu=$4 other=$5 values windows_folder size
     check "$what: the files in $folder" "$installed_files" "$(tree "$folder" 2>/dev/null)"
+    check "$what: the program for $architecture" "$pe_format" \
+        "$(x86_64-w64-mingw32-objdump -f "$folder/tolvik.exe" 2>&1 | sed -n 's/^.*file format //p')"
     check "$what: one shortcut, at the Programs root of the Start menu" "./$TOLVIK_TITLE.lnk" \
         "$(cd "$menu" && find . -name '*.lnk' | grep -i -E 'tolvik|квармель|uninstall')"
     windows_folder=$(winepath --windows "$folder")
@@ -208,6 +225,39 @@ timeout 300 wine "$installer" /S /AllUsers
 wait_wine
 check_install "all users" "$program_files/Tolvik" HKEY_LOCAL_MACHINE "$common_start_menu" HKEY_CURRENT_USER
 uninstall "all users" HKEY_LOCAL_MACHINE "$work/before.txt"
+
+# --- Over the other architecture's install ----------------------------------
+if [ -n "$over_build" ]; then
+    packages "$over_build" "$work/over"
+    over_installer=$work/over/tolvik-$TOLVIK_VERSION-windows-$over_architecture.exe
+    over_view=$(. "$here/architecture.sh" "$over_architecture" && echo "$registry_view")
+    over_program_files=$(windows_folder "$(. "$here/architecture.sh" "$over_architecture" &&
+        echo "$program_files_variable")")
+    check "over $over_architecture: its installer" yes "$([ -f "$over_installer" ] && echo yes || echo no)"
+
+    timeout 300 wine "$over_installer" /S
+    wait_wine
+    check "over $over_architecture: its install for the current user" yes \
+        "$([ -f "$folder/tolvik.exe" ] && echo yes || echo no)"
+    timeout 300 wine "$installer" /S
+    wait_wine
+    check_install "per user, over $over_architecture" "$folder" HKEY_CURRENT_USER "$user_start_menu" \
+        HKEY_LOCAL_MACHINE
+    uninstall "per user, over $over_architecture" HKEY_CURRENT_USER "$work/before.txt"
+
+    timeout 300 wine "$over_installer" /S /AllUsers
+    wait_wine
+    check "over $over_architecture: its entry for all users, in its view" yes \
+        "$(entry HKEY_LOCAL_MACHINE "$over_view" | grep -q '^DisplayName=' && echo yes || echo no)"
+    timeout 300 wine "$installer" /S /AllUsers
+    wait_wine
+    check_install "all users, over $over_architecture" "$program_files/Tolvik" HKEY_LOCAL_MACHINE \
+        "$common_start_menu" HKEY_CURRENT_USER
+    check "all users, over $over_architecture: its entry removed" "" "$(entry HKEY_LOCAL_MACHINE "$over_view")"
+    check "all users, over $over_architecture: its files removed" "" \
+        "$(find "$over_program_files/Tolvik" 2>/dev/null)"
+    uninstall "all users, over $over_architecture" HKEY_LOCAL_MACHINE "$work/before.txt"
+fi
 
 # --- On Windows XP, which it does not run on -------------------------------
 wineserver -k 2>/dev/null

@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Windows release folder as ./setup.sh windows makes it: the stripped
-# tolvik.exe, its installer, its zip, its bill of materials, and SHA256SUMS
-# over them, which sha256sum checks. The program's icon sizes, version
+# A Windows build's release folder, of the 64-bit program or the 32-bit one,
+# as ./setup.sh windows makes it: the stripped tolvik.exe, its installer, its
+# zip, its bill of materials, and SHA256SUMS over them, which sha256sum checks. The program's icon sizes, version
 # resource and manifest (its identity, the common controls 6, the systems it
 # supports, DPI awareness, the code page, the execution level); the font it
 # carries; no DLL it needs but Windows' own. The bill of materials is valid
@@ -12,13 +12,15 @@
 # versions of the Debian packages it was built with and their licences.
 # README.txt says what the program is and where its source is. No release
 # file holds a path of the machine that built it.
-# usage: tst_release.sh SOURCE_DIR BUILD_DIR
+# usage: tst_release.sh SOURCE_DIR BUILD_DIR x64|x86
 set -uo pipefail
 
 source_dir=$1
 build=$2
 # shellcheck source=../support/checks.sh
 . "$source_dir/tests/support/checks.sh"
+# shellcheck source=architecture.sh
+. "$source_dir/tests/windows_program/architecture.sh" "$3" || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -26,15 +28,15 @@ trap 'rm -rf "$work"' EXIT
 # build's release folder.
 release=$work/release
 mkdir -p "$release"
-cp "$build/release/tolvik.exe" "$build/release/tolvik-$TOLVIK_VERSION-windows-x64.spdx.json" "$release/"
+cp "$build/release/tolvik.exe" "$build/release/tolvik-$TOLVIK_VERSION-windows-$architecture.spdx.json" "$release/"
 (cd "$build" && cpack -G "NSIS;ZIP" -B "$release" >"$work/cpack.log" 2>&1) || {
     cat "$work/cpack.log"
     echo "FAIL!  : cpack made no packages"
     exit 1
 }
-installer=tolvik-$TOLVIK_VERSION-windows-x64.exe
-zip=tolvik-$TOLVIK_VERSION-windows-x64.zip
-sbom=tolvik-$TOLVIK_VERSION-windows-x64.spdx.json
+installer=tolvik-$TOLVIK_VERSION-windows-$architecture.exe
+zip=tolvik-$TOLVIK_VERSION-windows-$architecture.zip
+sbom=tolvik-$TOLVIK_VERSION-windows-$architecture.spdx.json
 check "SHA256SUMS lists the release files" "$installer $sbom $zip tolvik.exe" \
     "$(sed 's/^[0-9a-f]*  //' "$release/SHA256SUMS" | tr '\n' ' ' | sed 's/ $//')"
 check "sha256sum -c SHA256SUMS" yes "$(cd "$release" && sha256sum --check --strict --quiet SHA256SUMS && echo yes || echo no)"
@@ -80,7 +82,7 @@ for element in ElementTree.parse(sys.argv[1]).getroot().findall(sys.argv[2], nam
     print(" ".join(element.get(name, "(none)") for name in sys.argv[3:]) if sys.argv[3:] else element.text)' \
         "$manifest" "$@" 2>&1
 }
-check "the manifest: the program's identity" "win32 $TOLVIK_APP_ID $TOLVIK_VERSION.0 amd64" \
+check "the manifest: the program's identity" "win32 $TOLVIK_APP_ID $TOLVIK_VERSION.0 $manifest_architecture" \
     "$(manifest_read v1:assemblyIdentity type name version processorArchitecture)"
 check "the manifest: the common controls of version 6" \
     "win32 Microsoft.Windows.Common-Controls 6.0.0.0 * 6595b64144ccf1df *" \
@@ -106,12 +108,19 @@ font_sum=$(sha256sum <"$source_dir/res/fonts/FreeSans.ttf" | cut -d ' ' -f 1)
 check "the program carries res/fonts/FreeSans.ttf" yes \
     "$("$resources" rcdata "$release/tolvik.exe" | grep -q " $font_sum\$" && echo yes || echo no)"
 windows_dlls="advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll user32.dll"
-dlls=$(x86_64-w64-mingw32-objdump -p "$release/tolvik.exe" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort)
+dlls=$("$triplet-objdump" -p "$release/tolvik.exe" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort)
 check "the program imports DLLs" yes "$([ -n "$dlls" ] && echo yes || echo no)"
 check "the program needs no DLL but Windows' own" "" "$(grep -v -x -F -f <(tr ' ' '\n' <<<"$windows_dlls") <<<"$dlls")"
-# Hardened as Windows loads it: ASLR with high-entropy addresses, and NX.
-check "the program's load flags" "HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT" \
-    "$(x86_64-w64-mingw32-objdump -p "$release/tolvik.exe" | sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p' |
+# The program and the installer for the architecture, each a program of it
+# (as the 64-bit objdump reads them, which knows both formats).
+for file in tolvik.exe "$installer"; do
+    check "$file: a program for $architecture" "$pe_format" \
+        "$(x86_64-w64-mingw32-objdump -f "$release/$file" | sed -n 's/^.*file format //p')"
+done
+# Hardened as Windows loads it: ASLR (the 64-bit program's with high-entropy
+# addresses), and NX; of the architecture it is for.
+check "the program's load flags" "$load_flags" \
+    "$("$triplet-objdump" -p "$release/tolvik.exe" | sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p' |
         grep -Eo 'HIGH_ENTROPY_VA|DYNAMIC_BASE|NX_COMPAT' | xargs)"
 
 # The bill of materials: the program; the font and Boost's headers it
@@ -121,7 +130,7 @@ check "the program's load flags" "HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT" \
 installed() { dpkg-query --show --showformat '${Version}' "$1"; }
 boost=$(dpkg-query --search /usr/include/boost/version.hpp | cut -d: -f1)
 expected=("$TOLVIK_NAME=$TOLVIK_VERSION" "FreeSans=0412.2268" "$boost=$(installed "$boost")")
-for package in g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev; do
+for package in "${mingw_packages[@]}"; do
     expected+=("$package=$(installed "$package")")
 done
 check "bill of materials: SPDX, the program, what it links and carries" yes \
@@ -132,9 +141,9 @@ for p in json.load(open(sys.argv[1]))["packages"]:
     print(p["name"] + ": " + p["licenseDeclared"])' "$release/$sbom" | sort)
 check "bill of materials: the licences" \
     "$(printf '%s\n' "$boost: BSL-1.0" "FreeSans: GPL-3.0-or-later WITH Font-exception-2.0" \
-        "g++-mingw-w64-x86-64-posix: GPL-3.0-or-later WITH GCC-exception-3.1" \
-        "gcc-mingw-w64-x86-64-posix: GPL-3.0-or-later WITH GCC-exception-3.1" \
-        "mingw-w64-x86-64-dev: ZPL-2.1 AND MIT" "$TOLVIK_NAME: GPL-3.0-or-later" | sort)" "$licences"
+        "g++-mingw-w64-$mingw_architecture-posix: GPL-3.0-or-later WITH GCC-exception-3.1" \
+        "gcc-mingw-w64-$mingw_architecture-posix: GPL-3.0-or-later WITH GCC-exception-3.1" \
+        "mingw-w64-$mingw_architecture-dev: ZPL-2.1 AND MIT" "$TOLVIK_NAME: GPL-3.0-or-later" | sort)" "$licences"
 
 # What the zip and the installer hold (their file lists: tst_installer).
 mkdir -p "$work/zip" "$work/installer"
@@ -149,9 +158,9 @@ for text in GPL-3.0-or-later.txt Font-exception-2.0.txt; do
     same=$(cmp -s "$unpacked/licenses/$text" "$source_dir/LICENSES/$text" && echo same || echo different)
     check "the zip: licenses/$text, the sources'" same "$same"
 done
-same=$(cmp -s "$unpacked/licenses/MinGW-w64-copyright.txt" /usr/share/doc/mingw-w64-x86-64-dev/copyright &&
+same=$(cmp -s "$unpacked/licenses/MinGW-w64-copyright.txt" "/usr/share/doc/mingw-w64-$mingw_architecture-dev/copyright" &&
     echo same || echo different)
-check "the zip: licenses/MinGW-w64-copyright.txt, Debian's record for mingw-w64-x86-64-dev" same "$same"
+check "the zip: licenses/MinGW-w64-copyright.txt, Debian's record for mingw-w64-$mingw_architecture-dev" same "$same"
 # README.txt: the program, its keys, its licence and font, where the source
 # is and the command that builds it; every licence file it names is there.
 readme=$unpacked/README.txt

@@ -2,27 +2,29 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Windows files signed as ./setup.sh windows signs them when given a
-# certificate and its key: here a throwaway self-signed one, made for the
+# A Windows build's files, of the 64-bit program or the 32-bit one, signed as
+# ./setup.sh windows signs them when given a certificate and its key: here a throwaway self-signed one, made for the
 # test, in a clone of the sources. Every signature verifies: tolvik.exe's,
 # the uninstaller's inside the installer, the installer's. Removing
 # tolvik.exe's signature gives this build's unsigned tolvik.exe to the bit,
 # the one the unsigned SHA256SUMS lists; the signed zip and installer hold
 # the unsigned ones' files to the bit, but for the program, which is signed,
 # and the installer's uninstaller.
-# usage: tst_signing.sh SOURCE_DIR BUILD_DIR
+# usage: tst_signing.sh SOURCE_DIR BUILD_DIR x64|x86
 set -uo pipefail
 
 source_dir=$1
 build=$2
 # shellcheck source=../support/checks.sh
 . "$source_dir/tests/support/checks.sh"
+# shellcheck source=architecture.sh
+. "$source_dir/tests/windows_program/architecture.sh" "$3" || exit 1
 # shellcheck source=../support/build_elsewhere.sh
 . "$source_dir/tests/support/build_elsewhere.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-installer=tolvik-$TOLVIK_VERSION-windows-x64.exe
-zip=tolvik-$TOLVIK_VERSION-windows-x64.zip
+installer=tolvik-$TOLVIK_VERSION-windows-$architecture.exe
+zip=tolvik-$TOLVIK_VERSION-windows-$architecture.zip
 
 # The unsigned packages of this build.
 unsigned=$work/unsigned
@@ -46,15 +48,15 @@ clone_working_tree "$source_dir" "$clone" || exit 1
 (
     cd "$clone" &&
         export TOLVIK_SIGN_CERTIFICATE=$work/certificate.pem TOLVIK_SIGN_KEY=$work/key.pem &&
-        cmake --preset windows -DBUILD_TESTING=OFF >"$work/signed.log" 2>&1 &&
-        cmake --build --preset windows >>"$work/signed.log" 2>&1 &&
-        cpack --preset windows >>"$work/signed.log" 2>&1
+        cmake --preset "$preset" -DBUILD_TESTING=OFF >"$work/signed.log" 2>&1 &&
+        cmake --build --preset "$preset" >>"$work/signed.log" 2>&1 &&
+        cpack --preset "$preset" >>"$work/signed.log" 2>&1
 ) || {
     tail -n 30 "$work/signed.log"
     echo "FAIL!  : the signed files were not built"
     exit 1
 }
-signed=$clone/build-windows/release
+signed=$clone/$build_folder/release
 
 verifies() { osslsigncode verify -CAfile "$work/certificate.pem" -in "$1" >"$work/verify.log" 2>&1; }
 unsigned_copy() { osslsigncode remove-signature -in "$1" -out "$2" >"$work/remove.log" 2>&1; }
