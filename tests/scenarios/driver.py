@@ -494,9 +494,12 @@ class LinuxReader:
     def __init__(self):
         self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Its name on the session bus first: a client that asked for the
+        # address before would have the session bus start another launcher.
         if not wait_for(lambda: subprocess.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                 "org.a11y.Bus.GetAddress"], capture_output=True, check=False).returncode == 0):
+                ["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                capture_output=True, text=True, check=False).stdout.split() == ["boolean", "true"]):
             raise SystemExit("the accessibility bus did not start")
         self.events = tempfile.NamedTemporaryFile("w+", prefix="announced-", delete=False)
         self.listener = subprocess.Popen([sys.executable, os.path.join(HERE, "atspi_events.py")],
