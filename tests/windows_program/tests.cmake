@@ -7,9 +7,9 @@
 # the shared core's tests; and in a real X server with a window manager, the
 # Windows front end's forms in process, the end-to-end scenarios against the
 # real tolvik.exe at 96, 144 and 192 dots per inch, with and without a bitmap
-# "MS Sans Serif" on the system (the 32-bit one at 96 dpi), and under Wine set
-# to Windows 7 (a prefix of its own), what its screen readers read, and the
-# installer. Natively: the release files, their imports.
+# "MS Sans Serif" on the system (the 32-bit one at 96 dpi), what its screen
+# readers read, and the installer, all under Wine set to Windows 7 SP1.
+# Natively: the release files, their imports.
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 # No first-run installers of Mono and Gecko, no menu entries and file
 # associations written for what is installed, no Wine debugging output;
@@ -18,7 +18,10 @@ set(wine_settings "WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilde
 set(wine_environment "WINEPREFIX=${prefix};${wine_settings};TMPDIR=${prefix}/tmp")
 set(x_session ${PROJECT_SOURCE_DIR}/tests/support/x_session.sh)
 
-add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh create)
+# Set to Windows 7 SP1, the oldest Windows the program runs on (Wine's own
+# Windows 7 still exports every function of Windows 10: the fallbacks are
+# proven by the forms' tests that refuse those).
+add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh create win7 6.1.7601)
 add_test(NAME wine_prefix_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh remove)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_prefix_removed PROPERTIES FIXTURES_CLEANUP wine)
@@ -109,23 +112,6 @@ endforeach()
 # The 64-bit build's alone: what is of no architecture, proven once.
 set(once_tests)
 if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x64)
-    # The scenarios at 96 dots per inch under Wine set to Windows 7 SP1, in a
-    # prefix of their own. (Wine's Windows 7 still has every function of Windows
-    # 10: the fallbacks are proven by the forms' tests that refuse those.)
-    set(prefix_win7 ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-win7)
-    add_test(NAME wine_prefix_win7 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh create win7 6.1.7601)
-    add_test(NAME wine_prefix_win7_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/wine_prefix.sh remove)
-    set_tests_properties(wine_prefix_win7 PROPERTIES FIXTURES_SETUP wine_win7)
-    set_tests_properties(wine_prefix_win7_removed PROPERTIES FIXTURES_CLEANUP wine_win7)
-    add_test(NAME scenarios_wine_96dpi_win7 COMMAND ${x_session} ${scenarios} --scale 1)
-    set_tests_properties(scenarios_wine_96dpi_win7 PROPERTIES ENVIRONMENT "TOLVIK_SCREEN=1280x1024x24"
-        FIXTURES_REQUIRED wine_win7 LABELS "e2e;wine")
-    set_tests_properties(wine_prefix_win7 wine_prefix_win7_removed PROPERTIES LABELS wine)
-    foreach(test wine_prefix_win7 wine_prefix_win7_removed scenarios_wine_96dpi_win7)
-        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-            "WINEPREFIX=${prefix_win7};${wine_settings};TMPDIR=${prefix_win7}/tmp")
-    endforeach()
-
     # The program as Windows before 10 1903 starts it, which ignores the
     # manifest's UTF-8 code page: linked with a manifest without it, which Wine
     # then starts in the locale's ANSI code page. Its command line read and its
