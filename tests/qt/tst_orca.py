@@ -28,34 +28,14 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-WAIT = float(os.environ.get("TOLVIK_WAIT_SECONDS", "60"))
-
-passes = 0
-failures = 0
-
-
-def check(description, expected, actual):
-    global passes, failures
-    if expected == actual:
-        passes += 1
-        print(f"PASS   : {description}", flush=True)
-    else:
-        failures += 1
-        print(f"FAIL!  : {description}: expected {expected!r}, got {actual!r}", flush=True)
-
-
-def wait_for(condition):
-    """Polls `condition` until it gives something true, up to the deadline;
-    returns that, or None."""
-    deadline = time.monotonic() + WAIT
-    while True:
-        found = condition()
-        if found or time.monotonic() > deadline:
-            return found or None
-        time.sleep(0.1)
+# The checks shared with the other test scripts, imported from the source
+# tree without writing a byte-code cache into it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import checks  # noqa: E402
+from checks import WAIT_SECONDS, accessibility_bus_started, check, record, wait_for  # noqa: E402
 
 
 class Cut(str):
@@ -134,7 +114,7 @@ class Session:
         bus = self.start("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
                                         f"--address=unix:dir={self.environment['XDG_RUNTIME_DIR']}"],
                          stdout=subprocess.PIPE)
-        readable, _, _ = select.select([bus.stdout], [], [], WAIT)
+        readable, _, _ = select.select([bus.stdout], [], [], WAIT_SECONDS)
         address = bus.stdout.readline().strip() if readable else ""
         check("the test's D-Bus session starts", True, address.startswith("unix:"))
         self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
@@ -144,10 +124,7 @@ class Session:
         """The accessibility bus's launcher, waited for until it has its name
         on the session bus: asked before, the bus would start another."""
         self.start("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        owned = wait_for(lambda: subprocess.run(
-            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], env=self.environment, capture_output=True,
-            text=True, check=False).stdout.split() == ["boolean", "true"])
+        owned = wait_for(lambda: accessibility_bus_started(self.environment))
         check("the accessibility bus starts", True, bool(owned))
         return bool(owned)
 
@@ -187,7 +164,7 @@ class Session:
             if process.poll() is None:
                 process.terminate()
             try:
-                process.wait(timeout=WAIT)
+                process.wait(timeout=WAIT_SECONDS)
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
@@ -306,23 +283,19 @@ def main():
     finally:
         try:
             session.stop()
-            if failures:
+            if checks.failures:
                 print("Orca said, in all:", *session.said(), sep="\n    ", flush=True)
                 session.print_logs()
         finally:
             shutil.rmtree(session.root, ignore_errors=True)
-    print(f"{passes} passed, {failures} failed")
-    return 0 if failures == 0 else 1
+    return checks.finish()
 
 
 def hears(description, expected, said):
-    global passes, failures
     if heard(expected, said):
-        passes += 1
-        print(f"PASS   : {description}: Orca says {said!r}", flush=True)
+        record(True, f"{description}: Orca says {said!r}")
     else:
-        failures += 1
-        print(f"FAIL!  : {description}: expected Orca to say {list(expected)!r}, it said {said!r}", flush=True)
+        record(False, f"{description}: expected Orca to say {list(expected)!r}, it said {said!r}")
 
 
 def run_steps(session, program):
