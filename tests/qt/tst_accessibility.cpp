@@ -666,8 +666,8 @@ void TestAccessibility::aboutTextItems_data()
     QTest::newRow("a character") << QAccessible::CharBoundary << 91 << 0 << "6" << 91 << 92;
 }
 
-// Exact items of the About text as its dialog shows it, its lines its
-// paragraphs (none is wrapped).
+// Exact items of the About text as its dialog shows it, where its lines are
+// its paragraphs (none is wrapped).
 void TestAccessibility::aboutTextItems()
 {
     ProgramDialogs dialogs(*m_form);

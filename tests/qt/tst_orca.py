@@ -48,9 +48,10 @@ class Cut(str):
 
 
 class Echo(Cut):
-    """Orca's echo of a key the test pressed: said as the key goes down, so
-    before or among what the program's answer to the key makes Orca say, as
-    the two come in; stopped as any utterance is."""
+    """Orca's echo of a key the test pressed: Orca says it as the key goes
+    down, so it comes before or among what Orca says of the program's answer
+    to the key, in whichever order the two arrive; it may be stopped as any
+    utterance may."""
 
     def __repr__(self):
         return f"Echo({str.__repr__(self)})"
@@ -155,10 +156,10 @@ class Session:
         return said
 
     def stop(self):
-        """Everything started, the last first: terminated, so that each
-        stops what it started, then killed where it does not end; then the
-        services the buses started, which end with their bus, waited for
-        (this process is their subreaper), so that none writes into the
+        """Stops everything started, the last first: each is terminated, so
+        that it stops what it started, and killed where it does not end.
+        Then waits for the services the buses started, which end with their
+        bus (this process is their subreaper), so that none writes into the
         folders as they are removed."""
         for name, process in reversed(self.processes):
             if process.poll() is None:

@@ -323,9 +323,9 @@ protected:
         ASSERT_TRUE(waitFor([&] { return GetFocus() == field; })) << "the field without the focus";
     }
 
-    // Every control of `form` in `window` at `dpi`: at its place scaled, a
+    // Every control of `form` in `window` at `dpi` is at its place scaled, a
     // pixel either way (a label as wide as its text where that is wider), in
-    // the forms' font at its size; the client area the form's, scaled.
+    // the forms' font at its size; the client area is the form's, scaled.
     static void expectLaidOut(HWND window, const win32::FormWindow &shown, const forms::Form &form, UINT dpi)
     {
         SCOPED_TRACE(std::string(form.name) + " at " + std::to_string(dpi) + " dpi");
@@ -444,9 +444,9 @@ struct Played
 };
 Played played;
 
-// The program's resolver on the Windows played: each function the program
-// looks up at run time, found where that Windows has it; what it was asked
-// for, recorded.
+// The program's resolver on the Windows played: it finds each function the
+// program looks up at run time where that Windows has it, and records what
+// it was asked for.
 FARPROC playedWindowsFunction(const wchar_t *library, const char *function)
 {
     static const std::map<std::string_view, Windows> since{{"GetDpiForWindow", Windows::Ten},
@@ -499,8 +499,9 @@ protected:
 
 // On each Windows, the forms at the system's DPI as on Windows 10, and the
 // main window's icons drawn for it; where Windows moves windows between DPIs
-// (8.1 and later), again at each. The functions that Windows lacks asked for
-// and refused, no other: Windows 10's user32 spares the loading of shcore.
+// (8.1 and later), again at each. The program asks for each newer function
+// once, and Windows refuses those it lacks; with Windows 10's user32, the
+// program never asks for shcore's GetDpiForMonitor.
 TEST_P(WindowsVersions, formsAtTheDpi)
 {
     const UINT dpi = runDpi();
@@ -580,9 +581,9 @@ std::wstring inSystemFolder(const std::wstring &name)
     return folder + (L"\\" + name);
 }
 
-// A DLL of Windows from the system folder, with the search flag where
-// Windows has it, else by its full path there; a DLL that Windows lacks not
-// looked for again.
+// A DLL of Windows is loaded from the system folder, with the search flag
+// where Windows has it, else by its full path there; a DLL that Windows lacks
+// is not looked for again.
 TEST(LoadingWindowsDlls, fromTheSystemFolder)
 {
     const struct
