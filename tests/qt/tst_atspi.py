@@ -24,7 +24,7 @@ from gi.repository import GLib
 # tree without writing a byte-code cache into it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from checks import FACTS, WAIT_SECONDS, accessibility_bus_started, check, finish, wait_for  # noqa: E402
+from checks import FACTS, accessibility_bus_started, check, finish, stop, wait_for  # noqa: E402
 
 
 def application():
@@ -90,17 +90,6 @@ def text_queries(field):
     return wrong
 
 
-def stop_bus(bus):
-    """Terminated, not killed: the launcher then stops the bus it started."""
-    bus.terminate()
-    try:
-        bus.wait(timeout=WAIT_SECONDS)
-    except subprocess.TimeoutExpired:
-        bus.kill()
-        bus.wait()
-        check("the accessibility bus's launcher ends when told to", True, False)
-
-
 def main():
     program = sys.argv[1]
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -118,7 +107,8 @@ def main():
         if tolvik is not None:
             tolvik.kill()
             tolvik.wait()
-        stop_bus(bus)
+        # Terminated, not killed: the launcher then stops the bus it started.
+        stop(bus, "the accessibility bus's launcher")
     return finish()
 
 

@@ -35,7 +35,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import checks  # noqa: E402
-from checks import WAIT_SECONDS, accessibility_bus_started, check, record, wait_for  # noqa: E402
+from checks import WAIT_SECONDS, accessibility_bus_started, check, record, stop, wait_for  # noqa: E402
 
 
 class Cut(str):
@@ -162,14 +162,7 @@ class Session:
         bus (this process is their subreaper), so that none writes into the
         folders as they are removed."""
         for name, process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-            try:
-                process.wait(timeout=WAIT_SECONDS)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-                check(f"{name} ends when told to", True, False)
+            stop(process, name)
         left = wait_for(no_children_left)
         if not left:
             for child in children():

@@ -5,7 +5,7 @@ the shell's, with the program's facts (res/program.facts): check records a
 result and prints it as QtTest does (record, a result described in other
 words); wait_for polls a condition for a generous deadline, so that a busy
 machine only makes it slower; finish prints the count and gives the
-script's exit status."""
+script's exit status; stop ends a process the script started."""
 import os
 import subprocess
 import time
@@ -69,6 +69,20 @@ def wait_for(condition, ignored=()):
         if found or time.monotonic() > deadline:
             return found or None
         time.sleep(0.1)
+
+
+def stop(process, name):
+    """Terminates PROCESS, so that it can stop what it started, and waits for
+    it to end; where it does not end in time, kills it and records the
+    failure of NAME."""
+    if process.poll() is None:
+        process.terminate()
+    try:
+        process.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        check(f"{name} ends when told to", True, False)
 
 
 def accessibility_bus_started(environment=None):
