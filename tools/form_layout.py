@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Tolvik team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the forms of Qt Designer files as C++ data (core/forms/form.h's
-forms::Form, one a form, named after its class: MainWindow -> mainWindow),
+forms::Form, one for each form, named after its class: MainWindow -> mainWindow),
 so that a front end without Qt renders the very forms the Qt one compiles
 with uic: each control's kind, place, texts, hint, cursor, colour and focus,
 the tab order and the keys. A control's text may come from a file instead
@@ -34,8 +34,8 @@ CONTROL_PROPERTIES = {"geometry", "text", "plainText", "toolTip", "accessibleNam
                       "focusPolicy", "cursor", "palette", "font", "readOnly", "selectAllOnClick", "programIcon"}
 ACTION_PROPERTIES = {"text", "shortcut"}
 # The properties Qt alone reads, each with the one value the forms may give
-# it, which is how the Windows front end draws every control: what Windows
-# then does instead.
+# it, the one that matches how the Windows front end draws every control,
+# and what Windows does in its place.
 QT_ONLY = {
     "autoDefault": ("false", "a push button is never a default button (BS_PUSHBUTTON)"),
     "default": ("false", "no default button: the dialog manager's Enter clicks the focused button alone"),

@@ -30,8 +30,8 @@ linux | linux-dark)
 wine)
     work=$(mktemp -d)
     export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-    # Wine's server stopped as the prefix goes; there is none where Wine
-    # stopped it already.
+    # Wine's server is stopped before the prefix is removed; that fails
+    # harmlessly where Wine has stopped it already.
     trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
     wine wineboot --init >/dev/null 2>&1
     scale=$(awk -v dpi="${3:-96}" 'BEGIN { print dpi / 96 }')

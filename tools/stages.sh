@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Timed steps of a command, sourced by setup.sh. With stage_mode=all, every
-# step runs whatever an earlier one gave, but a step that needs an earlier
-# one, which is skipped, saying so, where that one did not pass; with
+# step runs whatever an earlier one gave, but for a step that needs an earlier
+# one that did not pass: that step is skipped, and says so. With
 # stage_mode=stop, a failed step's status is returned (and `set -e` stops).
 # stages_summary prints each step's result and time; stages_passed fails
 # where any step failed or was skipped.

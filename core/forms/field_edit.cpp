@@ -8,8 +8,9 @@ namespace forms {
 std::optional<FieldText> acceptEdit(std::u16string_view text, std::size_t cursor)
 {
     FieldText edited{std::u16string(text), std::min(cursor, text.size())};
-    // The field's text never holds a line break, so one now is in the text
-    // just inserted, which ends at the cursor: the rest of that text goes.
+    // The field's text never holds a line break, so a break found now is in
+    // the text just inserted, which ends at the cursor: the inserted text is
+    // cut at the break.
     if (const std::size_t lineBreak = edited.text.find_first_of(u"\r\n"); lineBreak != std::u16string::npos) {
         if (edited.cursor > lineBreak) {
             edited.text.erase(lineBreak, edited.cursor - lineBreak);

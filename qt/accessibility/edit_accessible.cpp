@@ -6,15 +6,13 @@
 #include "qt/accessibility/text_items.h"
 #include "qt/controls/number_edit.h"
 
-EditAccessible::EditAccessible(NumberEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+EditAccessible::EditAccessible(NumberEdit *edit) : TextAccessible(edit, QAccessible::EditableText) {}
 
 void *EditAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
     if (type == QAccessible::EditableTextInterface && !edit()->isReadOnly())
         return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return TextAccessible::interface_cast(type);
 }
 
 QString EditAccessible::text(QAccessible::Text t) const
@@ -31,18 +29,6 @@ QAccessible::State EditAccessible::state() const
     state.readOnly = edit()->isReadOnly();
     state.selectableText = true;
     return state;
-}
-
-int EditAccessible::characterCount() const
-{
-    return int(edit()->text().size());
-}
-
-QString EditAccessible::text(int startOffset, int endOffset) const
-{
-    if (startOffset < 0 || startOffset > endOffset)
-        return {};
-    return edit()->text().mid(startOffset, endOffset - startOffset);
 }
 
 int EditAccessible::cursorPosition() const
@@ -69,11 +55,6 @@ void EditAccessible::selection(int selectionIndex, int *startOffset, int *endOff
     }
 }
 
-void EditAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
-}
-
 void EditAccessible::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
@@ -84,33 +65,6 @@ void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOf
 {
     if (selectionIndex == 0)
         edit()->setSelection(startOffset, endOffset - startOffset);
-}
-
-QString EditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                                         int *endOffset) const
-{
-    return textItem(offset, type, -1, startOffset, endOffset);
-}
-
-QString EditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                                     int *endOffset) const
-{
-    return textItem(offset, type, 0, startOffset, endOffset);
-}
-
-QString EditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                                        int *endOffset) const
-{
-    return textItem(offset, type, 1, startOffset, endOffset);
-}
-
-QString EditAccessible::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    if (offset < 0 || offset > *endOffset)
-        *startOffset = *endOffset = -1;
-    return {};
 }
 
 QRect EditAccessible::characterRect(int offset) const
@@ -157,21 +111,14 @@ void EditAccessible::replaceText(int startOffset, int endOffset, const QString &
         Qt::QueuedConnection);
 }
 
-NumberEdit *EditAccessible::edit() const
+QString EditAccessible::plainText() const
 {
-    return static_cast<NumberEdit *>(widget());
+    return edit()->text();
 }
 
-QString EditAccessible::textItem(int offset, QAccessible::TextBoundaryType type, int relative, int *startOffset,
-                                 int *endOffset) const
+QString EditAccessible::item(const QString &text, int offset, QAccessible::TextBoundaryType type, int relative,
+                             int *startOffset, int *endOffset) const
 {
-    QString text = edit()->text();
-    if (offset == -1) // by convention, the end of the text
-        offset = int(text.size());
-    else if (offset == -2) // by convention, the cursor
-        offset = cursorPosition();
-    // One line, which is also its one paragraph; without boundaries, the
-    // whole text is the one item.
     if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary ||
         type == QAccessible::NoBoundary) {
         *startOffset = *endOffset = -1;
@@ -182,4 +129,9 @@ QString EditAccessible::textItem(int offset, QAccessible::TextBoundaryType type,
         return text;
     }
     return TextItems(text, type).item(offset, relative, startOffset, endOffset);
+}
+
+NumberEdit *EditAccessible::edit() const
+{
+    return static_cast<NumberEdit *>(widget());
 }

@@ -15,40 +15,27 @@
 // and its attribute runs are empty, so Orca reads every value one character
 // short.
 
-#include <QAccessibleWidget>
+#include "qt/accessibility/text_accessible.h"
 
 class NumberEdit;
 
-class EditAccessible : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
-                       public QAccessibleEditableTextInterface
+class EditAccessible : public TextAccessible, public QAccessibleEditableTextInterface
 {
 public:
     explicit EditAccessible(NumberEdit *edit);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
+    using TextAccessible::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 
     // Text.
-    int characterCount() const override;
-    QString text(int startOffset, int endOffset) const override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     int selectionCount() const override;
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                             int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                         int *endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                            int *endOffset) const override;
-    // The field's text has one font and colour: one run over all of it, as a
-    // screen reader builds the line it speaks from the runs.
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
@@ -59,8 +46,13 @@ public:
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
+protected:
+    QString plainText() const override;
+    // The field's one line is also its one paragraph; without boundaries,
+    // the whole text is the one item.
+    QString item(const QString &text, int offset, QAccessible::TextBoundaryType type, int relative, int *startOffset,
+                 int *endOffset) const override;
+
 private:
     NumberEdit *edit() const;
-    QString textItem(int offset, QAccessible::TextBoundaryType type, int relative, int *startOffset,
-                     int *endOffset) const;
 };

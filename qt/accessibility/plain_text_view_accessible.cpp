@@ -10,14 +10,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
-PlainTextViewAccessible::PlainTextViewAccessible(PlainTextView *view) : QAccessibleWidget(view) {}
-
-void *PlainTextViewAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
+PlainTextViewAccessible::PlainTextViewAccessible(PlainTextView *view) : TextAccessible(view) {}
 
 QAccessible::Role PlainTextViewAccessible::role() const
 {
@@ -41,18 +34,6 @@ QAccessible::State PlainTextViewAccessible::state() const
     state.multiLine = true;
     state.selectableText = true;
     return state;
-}
-
-int PlainTextViewAccessible::characterCount() const
-{
-    return int(view()->toPlainText().size());
-}
-
-QString PlainTextViewAccessible::text(int startOffset, int endOffset) const
-{
-    if (startOffset < 0 || startOffset > endOffset)
-        return {};
-    return view()->toPlainText().mid(startOffset, endOffset - startOffset);
 }
 
 int PlainTextViewAccessible::cursorPosition() const
@@ -80,11 +61,6 @@ void PlainTextViewAccessible::selection(int selectionIndex, int *startOffset, in
     }
 }
 
-void PlainTextViewAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
-}
-
 void PlainTextViewAccessible::removeSelection(int selectionIndex)
 {
     if (selectionIndex != 0)
@@ -103,33 +79,6 @@ void PlainTextViewAccessible::setSelection(int selectionIndex, int startOffset, 
     cursor.setPosition(startOffset);
     cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
     view()->setTextCursor(cursor);
-}
-
-QString PlainTextViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                                                  int *endOffset) const
-{
-    return textItem(offset, type, -1, startOffset, endOffset);
-}
-
-QString PlainTextViewAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                                              int *endOffset) const
-{
-    return textItem(offset, type, 0, startOffset, endOffset);
-}
-
-QString PlainTextViewAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                                                 int *endOffset) const
-{
-    return textItem(offset, type, 1, startOffset, endOffset);
-}
-
-QString PlainTextViewAccessible::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    if (offset < 0 || offset > *endOffset)
-        *startOffset = *endOffset = -1;
-    return {};
 }
 
 QRect PlainTextViewAccessible::characterRect(int offset) const
@@ -158,6 +107,24 @@ void PlainTextViewAccessible::scrollToSubstring(int startIndex, int endIndex)
     view()->ensureCursorVisible();
 }
 
+QString PlainTextViewAccessible::plainText() const
+{
+    return view()->toPlainText();
+}
+
+QString PlainTextViewAccessible::item(const QString &text, int offset, QAccessible::TextBoundaryType type, int relative,
+                                      int *startOffset, int *endOffset) const
+{
+    switch (type) {
+    case QAccessible::LineBoundary:
+        return TextItems(text, lineStarts()).item(offset, relative, startOffset, endOffset);
+    case QAccessible::ParagraphBoundary:
+        return TextItems(text, paragraphStarts()).item(offset, relative, startOffset, endOffset);
+    default:
+        return TextItems(text, type).item(offset, relative, startOffset, endOffset);
+    }
+}
+
 PlainTextView *PlainTextViewAccessible::view() const
 {
     return static_cast<PlainTextView *>(widget());
@@ -184,22 +151,4 @@ std::vector<int> PlainTextViewAccessible::paragraphStarts() const
     for (QTextBlock block = view()->document()->begin(); block.isValid(); block = block.next())
         starts.push_back(block.position());
     return starts;
-}
-
-QString PlainTextViewAccessible::textItem(int offset, QAccessible::TextBoundaryType type, int relative,
-                                          int *startOffset, int *endOffset) const
-{
-    const QString text = view()->toPlainText();
-    if (offset == -1) // by convention, the end of the text
-        offset = int(text.size());
-    else if (offset == -2) // by convention, the cursor
-        offset = cursorPosition();
-    switch (type) {
-    case QAccessible::LineBoundary:
-        return TextItems(text, lineStarts()).item(offset, relative, startOffset, endOffset);
-    case QAccessible::ParagraphBoundary:
-        return TextItems(text, paragraphStarts()).item(offset, relative, startOffset, endOffset);
-    default:
-        return TextItems(text, type).item(offset, relative, startOffset, endOffset);
-    }
 }

@@ -10,43 +10,39 @@
 // the line at the caret alone, and the keyboard moves no caret in the view.
 // A framed one is a text box.
 
-#include <QAccessibleWidget>
+#include "qt/accessibility/text_accessible.h"
 
 #include <vector>
 
 class PlainTextView;
 
-class PlainTextViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class PlainTextViewAccessible : public TextAccessible
 {
 public:
     explicit PlainTextViewAccessible(PlainTextView *view);
 
-    void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::Role role() const override;
+    using TextAccessible::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 
     // Text.
-    int characterCount() const override;
-    QString text(int startOffset, int endOffset) const override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     int selectionCount() const override;
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                             int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                         int *endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                            int *endOffset) const override;
-    // One font and colour: one run over all of the text.
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
+
+protected:
+    QString plainText() const override;
+    // Its lines as the view shows them, its paragraphs as the document holds
+    // them.
+    QString item(const QString &text, int offset, QAccessible::TextBoundaryType type, int relative, int *startOffset,
+                 int *endOffset) const override;
 
 private:
     PlainTextView *view() const;
@@ -54,6 +50,4 @@ private:
     // wrapped into several), or each paragraph.
     std::vector<int> lineStarts() const;
     std::vector<int> paragraphStarts() const;
-    QString textItem(int offset, QAccessible::TextBoundaryType type, int relative, int *startOffset,
-                     int *endOffset) const;
 };

@@ -54,10 +54,10 @@ void FormDialog::showEvent(QShowEvent *event)
     m_activation = std::make_unique<ActivationKept>();
     QDialog::showEvent(event);
     showFocusFrame(*this);
-    // The focus goes where it was at the last closing, at the first showing
-    // to the first tab stop, now rather than when the window system activates
-    // the dialog: some (Wine) do that late, or so that Qt gives the dialog no
-    // focus at all, and the first Enter would be lost.
+    // The focus goes where it was at the last closing (at the first showing,
+    // to the first tab stop), and it goes there now, not when the window
+    // system activates the dialog: some (Wine) activate it late, or so that
+    // Qt gives the dialog no focus at all, and the first Enter would be lost.
     QWidget *focus = m_lastFocus;
     for (QWidget *w = nextInFocusChain(); focus == nullptr && w != this; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() && isAncestorOf(w))

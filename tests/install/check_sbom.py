@@ -4,7 +4,7 @@
 """Checks a bill of materials: an SPDX 2.3 JSON document with the fields and
 forms SPDX 2.3 asks for, and the components a test names with the versions it
 expects.
-Prints one line a check, as the test scripts do; exits 1 where one fails.
+Prints one line for each check, as the test scripts do; exits 1 where one fails.
 
 usage: check_sbom.py DOCUMENT [NAME=VERSION ...] [--program FILE] [--no-others]
 

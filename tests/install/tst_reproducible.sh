@@ -4,11 +4,11 @@
 #
 # The Debian package is reproducible: built twice from the same sources, in
 # clones of different names, at different times (the files' times differ
-# too), under the umasks 022 and 002, the first time as the README builds it
-# (no SOURCE_DATE_EPOCH: the last commit's time serves), the second with
-# SOURCE_DATE_EPOCH set to that time, the two packages are the same to the
-# bit. Where they are not, diffoscope tells how. Debian's hardening is in the
-# program.
+# too), in the time zones UTC and UTC+10, under the umasks 022 and 002, the
+# first time as the README builds it (no SOURCE_DATE_EPOCH: the last
+# commit's time serves), the second with SOURCE_DATE_EPOCH set to that time,
+# the two packages are the same to the bit. Where they are not, diffoscope
+# tells how. Debian's hardening is in the program.
 # usage: tst_reproducible.sh SOURCE_DIR
 set -uo pipefail
 
@@ -19,34 +19,17 @@ source_dir=$1
 . "$source_dir/tests/support/build_elsewhere.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-commit_time=$(git -C "$source_dir" log -1 --format=%ct)
 
-# build_package FOLDER UMASK [TOUCH_DATE]: clones the sources into FOLDER
-# (clone_working_tree), builds the package there; prints its path.
-build_package() {
-    local folder=$1 mask=$2
-    clone_working_tree "$source_dir" "$folder" "${@:3}" || return 1
-    (
-        umask "$mask"
-        cmake -S "$folder" -B "$folder/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-            >"$folder.log" 2>&1 &&
-            cmake --build "$folder/build" >>"$folder.log" 2>&1 &&
-            (cd "$folder/build" && cpack -G DEB >>"$folder.log" 2>&1)
-    ) || {
-        tail -n 30 "$folder.log" >&2
-        return 1
-    }
-    ls "$folder"/build/tolvik_*.deb
+# debian_package FOLDER: builds the Debian package in the sources of FOLDER.
+debian_package() {
+    cmake -S "$1" -B "$1/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF &&
+        cmake --build "$1/build" &&
+        (cd "$1/build" && cpack -G DEB)
 }
 
-first=$(
-    unset SOURCE_DATE_EPOCH
-    build_package "$work/first-build-of-tolvik" 022
-) || exit 1
-second=$(
-    export SOURCE_DATE_EPOCH=$commit_time
-    build_package "$work/b" 002 "2001-02-03 04:05:06"
-) || exit 1
+build_twice "$source_dir" debian_package "$work/first-build-of-tolvik" "$work/b" || exit 1
+first=$(ls "$work"/first-build-of-tolvik/build/tolvik_*.deb) || exit 1
+second=$(ls "$work"/b/build/tolvik_*.deb) || exit 1
 same_bits "two builds give the same package" "$first" "$second"
 
 # Debian's default hardening: the stack protector in the program, and the

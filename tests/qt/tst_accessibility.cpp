@@ -72,6 +72,49 @@ void addFieldTextRows()
                                                  << " 4.96";
 }
 
+// The columns of a table of exact text items: where a query is made, and the
+// item it must answer with.
+void addTextItemColumns()
+{
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("relative"); // -1 before, 0 at, 1 after
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("start"); // -1 with `end`: no such item
+    QTest::addColumn<int>("end");
+}
+
+// The item of `type` before `offset` (`relative` -1), at it (0) or after it
+// (1), as a screen reader asks for it.
+QString textItem(QAccessibleTextInterface *text, int offset, QAccessible::TextBoundaryType type, int relative,
+                 int *start, int *end)
+{
+    if (relative < 0)
+        return text->textBeforeOffset(offset, type, start, end);
+    if (relative > 0)
+        return text->textAfterOffset(offset, type, start, end);
+    return text->textAtOffset(offset, type, start, end);
+}
+
+// The interface answers the query of the current row of a table of
+// addTextItemColumns with the row's item.
+void compareTextItem(QAccessibleTextInterface *text)
+{
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(int, offset);
+    QFETCH(int, relative);
+    QFETCH(QString, item);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    int shownStart = -2;
+    int shownEnd = -2;
+    const QString shown = textItem(text, offset, boundary, relative, &shownStart, &shownEnd);
+    QCOMPARE(shown, item);
+    QCOMPARE(shownStart, start);
+    QCOMPARE(shownEnd, end);
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -301,9 +344,7 @@ void TestAccessibility::textQueriesAnswer()
                     QStringLiteral("boundary %1, offset %2, relative %3").arg(type).arg(offset).arg(relative);
                 int start = -2;
                 int end = -2;
-                const QString item = relative < 0   ? textInterface->textBeforeOffset(offset, type, &start, &end)
-                                     : relative > 0 ? textInterface->textAfterOffset(offset, type, &start, &end)
-                                                    : textInterface->textAtOffset(offset, type, &start, &end);
+                const QString item = textItem(textInterface, offset, type, relative, &start, &end);
                 if (start == -1 && end == -1) {
                     QVERIFY2(item.isEmpty(), qPrintable(where));
                     continue;
@@ -334,12 +375,7 @@ void TestAccessibility::textItems_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("relative"); // -1 before, 0 at, 1 after
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<int>("start"); // -1 with `end`: no such item
-    QTest::addColumn<int>("end");
+    addTextItemColumns();
 
     // "  12 34, 5.6.  x": words, the blanks and punctuation between them in
     // runs, "5.6" one word; one sentence and one line.
@@ -381,24 +417,9 @@ void TestAccessibility::textItems()
 {
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QFETCH(QAccessible::TextBoundaryType, boundary);
-    QFETCH(int, offset);
-    QFETCH(int, relative);
-    QFETCH(QString, item);
-    QFETCH(int, start);
-    QFETCH(int, end);
 
     edit(control.toLatin1().constData())->setText(text);
-    QAccessibleTextInterface *textInterface =
-        QAccessible::queryAccessibleInterface(edit(control.toLatin1().constData()))->textInterface();
-    int shownStart = -2;
-    int shownEnd = -2;
-    const QString shown = relative < 0   ? textInterface->textBeforeOffset(offset, boundary, &shownStart, &shownEnd)
-                          : relative > 0 ? textInterface->textAfterOffset(offset, boundary, &shownStart, &shownEnd)
-                                         : textInterface->textAtOffset(offset, boundary, &shownStart, &shownEnd);
-    QCOMPARE(shown, item);
-    QCOMPARE(shownStart, start);
-    QCOMPARE(shownEnd, end);
+    compareTextItem(QAccessible::queryAccessibleInterface(edit(control.toLatin1().constData()))->textInterface());
 }
 
 void TestAccessibility::attributeRunsCoverTheText_data()
@@ -628,12 +649,7 @@ void TestAccessibility::aboutTextIsStaticTextToldWithItsDialog()
 
 void TestAccessibility::aboutTextItems_data()
 {
-    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("relative"); // -1 before, 0 at, 1 after
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<int>("start"); // -1 with `end`: no such item
-    QTest::addColumn<int>("end");
+    addTextItemColumns();
 
     constexpr auto line = QAccessible::LineBoundary;
     constexpr auto paragraph = QAccessible::ParagraphBoundary;
@@ -650,31 +666,16 @@ void TestAccessibility::aboutTextItems_data()
     QTest::newRow("a character") << QAccessible::CharBoundary << 91 << 0 << "6" << 91 << 92;
 }
 
-// Exact items of the About text as its dialog shows it, its lines its
-// paragraphs (none is wrapped).
+// Exact items of the About text as its dialog shows it, where its lines are
+// its paragraphs (none is wrapped).
 void TestAccessibility::aboutTextItems()
 {
-    QFETCH(QAccessible::TextBoundaryType, boundary);
-    QFETCH(int, offset);
-    QFETCH(int, relative);
-    QFETCH(QString, item);
-    QFETCH(int, start);
-    QFETCH(int, end);
-
     ProgramDialogs dialogs(*m_form);
     dialogs.about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialogs.about, waitDeadline()));
-    QAccessibleTextInterface *text =
+    compareTextItem(
         QAccessible::queryAccessibleInterface(dialogs.about.findChild<PlainTextView *>(QStringLiteral("aboutText")))
-            ->textInterface();
-    int shownStart = -2;
-    int shownEnd = -2;
-    const QString shown = relative < 0   ? text->textBeforeOffset(offset, boundary, &shownStart, &shownEnd)
-                          : relative > 0 ? text->textAfterOffset(offset, boundary, &shownStart, &shownEnd)
-                                         : text->textAtOffset(offset, boundary, &shownStart, &shownEnd);
-    QCOMPARE(shown, item);
-    QCOMPARE(shownStart, start);
-    QCOMPARE(shownEnd, end);
+            ->textInterface());
 }
 
 // A client selects in the About text as the mouse does, and Ctrl+C then

@@ -16,61 +16,15 @@ usage: tst_atspi.py PATH/TO/tolvik
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-passes = 0
-failures = 0
-
-
-def program_facts():
-    """What the program is, from res/program.facts (NAME=VALUE lines)."""
-    facts = {}
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "program.facts")
-    with open(path, encoding="utf-8") as lines:
-        for line in lines:
-            if "=" in line and not line.startswith("#"):
-                name, value = line.rstrip("\n").split("=", 1)
-                facts[name] = value.strip("'")
-    return facts
-
-
-FACTS = program_facts()
-
-
-def check(description, expected, actual):
-    global passes, failures
-    if expected == actual:
-        passes += 1
-        print(f"PASS   : {description}", flush=True)
-    else:
-        failures += 1
-        print(f"FAIL!  : {description}: expected {expected!r}, got {actual!r}", flush=True)
-
-
-def wait_for(condition):
-    """Polls `condition` until it gives something true, for a generous time
-    (TOLVIK_WAIT_SECONDS, 60 s by default)."""
-    deadline = time.monotonic() + float(os.environ.get("TOLVIK_WAIT_SECONDS", "60"))
-    while time.monotonic() < deadline:
-        try:
-            found = condition()
-        except GLib.Error:
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def accessibility_bus_started():
-    """Whether the accessibility bus's launcher has its name on the session
-    bus (asked for its address before, the bus would start another)."""
-    return subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
-                           "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-                          capture_output=True, text=True, check=False).stdout.split() == ["boolean", "true"]
+# The checks shared with the other test scripts, imported from the source
+# tree without writing a byte-code cache into it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import FACTS, accessibility_bus_started, check, finish, stop, wait_for  # noqa: E402
 
 
 def application():
@@ -136,17 +90,6 @@ def text_queries(field):
     return wrong
 
 
-def stop_bus(bus):
-    """Terminated, not killed: the launcher then stops the bus it started."""
-    bus.terminate()
-    try:
-        bus.wait(timeout=float(os.environ.get("TOLVIK_WAIT_SECONDS", "60")))
-    except subprocess.TimeoutExpired:
-        bus.kill()
-        bus.wait()
-        check("the accessibility bus's launcher ends when told to", True, False)
-
-
 def main():
     program = sys.argv[1]
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -164,13 +107,13 @@ def main():
         if tolvik is not None:
             tolvik.kill()
             tolvik.wait()
-        stop_bus(bus)
-    print(f"{passes} passed, {failures} failed")
-    return 0 if failures == 0 else 1
+        # Terminated, not killed: the launcher then stops the bus it started.
+        stop(bus, "the accessibility bus's launcher")
+    return finish()
 
 
 def run_checks(tolvik):
-    main_window = wait_for(lambda: window(FACTS["TOLVIK_TITLE"]))
+    main_window = wait_for(lambda: window(FACTS["TOLVIK_TITLE"]), GLib.Error)
     if main_window is None:
         check("the main window is seen over AT-SPI", True, False)
         return
@@ -196,7 +139,7 @@ def run_checks(tolvik):
     except GLib.Error as error:
         returned = error.message
     check("a text set through EditableText: the call returns before the box is closed", True, returned)
-    box = wait_for(lambda: window(FACTS["TOLVIK_TITLE"], pyatspi.ROLE_ALERT))
+    box = wait_for(lambda: window(FACTS["TOLVIK_TITLE"], pyatspi.ROLE_ALERT), GLib.Error)
     check("the failure box opens", True, box is not None)
     if box is not None:
         labels = [o.name for o in pyatspi.findAllDescendants(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL)]
@@ -205,7 +148,7 @@ def run_checks(tolvik):
         check("the box's one button", ["OK"], buttons)
         find(box, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
         check("the box closed by its OK", True,
-              wait_for(lambda: window(FACTS["TOLVIK_TITLE"], pyatspi.ROLE_ALERT) is None) is not None)
+              wait_for(lambda: window(FACTS["TOLVIK_TITLE"], pyatspi.ROLE_ALERT) is None, GLib.Error) is not None)
     check("the current set", "0", current.queryText().getText(0, -1))
 
     # A link's press returns before its dialog is closed (it is never closed
@@ -220,7 +163,7 @@ def run_checks(tolvik):
         except GLib.Error:
             returned = False
         check(f"'{link}': the press returns with its dialog open", True, returned)
-        dialog = wait_for(lambda: window(caption))
+        dialog = wait_for(lambda: window(caption), GLib.Error)
         check(f"'{link}': its dialog opens", True, dialog is not None)
         if dialog is not None and caption == "Дополнительная информация":
             # The notes: named for what they hold, and the dialog's
@@ -232,7 +175,8 @@ def run_checks(tolvik):
                 check("the dialog's description is the notes", text.getText(0, -1), dialog.description)
         if dialog is not None:
             find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
-            check(f"'{caption}' closed by its OK", True, wait_for(lambda: window(caption) is None) is not None)
+            check(f"'{caption}' closed by its OK", True,
+                  wait_for(lambda: window(caption) is None, GLib.Error) is not None)
 
 
 if __name__ == "__main__":

@@ -28,34 +28,14 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-WAIT = float(os.environ.get("TOLVIK_WAIT_SECONDS", "60"))
-
-passes = 0
-failures = 0
-
-
-def check(description, expected, actual):
-    global passes, failures
-    if expected == actual:
-        passes += 1
-        print(f"PASS   : {description}", flush=True)
-    else:
-        failures += 1
-        print(f"FAIL!  : {description}: expected {expected!r}, got {actual!r}", flush=True)
-
-
-def wait_for(condition):
-    """Polls `condition` until it gives something true, up to the deadline;
-    returns that, or None."""
-    deadline = time.monotonic() + WAIT
-    while True:
-        found = condition()
-        if found or time.monotonic() > deadline:
-            return found or None
-        time.sleep(0.1)
+# The checks shared with the other test scripts, imported from the source
+# tree without writing a byte-code cache into it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import checks  # noqa: E402
+from checks import WAIT_SECONDS, accessibility_bus_started, check, record, stop, wait_for  # noqa: E402
 
 
 class Cut(str):
@@ -68,9 +48,10 @@ class Cut(str):
 
 
 class Echo(Cut):
-    """Orca's echo of a key the test pressed: said as the key goes down, so
-    before or among what the program's answer to the key makes Orca say, as
-    the two come in; stopped as any utterance is."""
+    """Orca's echo of a key the test pressed: Orca says it as the key goes
+    down, so it comes before or among what Orca says of the program's answer
+    to the key, in whichever order the two arrive; it may be stopped as any
+    utterance may."""
 
     def __repr__(self):
         return f"Echo({str.__repr__(self)})"
@@ -134,7 +115,7 @@ class Session:
         bus = self.start("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
                                         f"--address=unix:dir={self.environment['XDG_RUNTIME_DIR']}"],
                          stdout=subprocess.PIPE)
-        readable, _, _ = select.select([bus.stdout], [], [], WAIT)
+        readable, _, _ = select.select([bus.stdout], [], [], WAIT_SECONDS)
         address = bus.stdout.readline().strip() if readable else ""
         check("the test's D-Bus session starts", True, address.startswith("unix:"))
         self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
@@ -144,10 +125,7 @@ class Session:
         """The accessibility bus's launcher, waited for until it has its name
         on the session bus: asked before, the bus would start another."""
         self.start("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        owned = wait_for(lambda: subprocess.run(
-            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], env=self.environment, capture_output=True,
-            text=True, check=False).stdout.split() == ["boolean", "true"])
+        owned = wait_for(lambda: accessibility_bus_started(self.environment))
         check("the accessibility bus starts", True, bool(owned))
         return bool(owned)
 
@@ -178,20 +156,13 @@ class Session:
         return said
 
     def stop(self):
-        """Everything started, the last first: terminated, so that each
-        stops what it started, then killed where it does not end; then the
-        services the buses started, which end with their bus, waited for
-        (this process is their subreaper), so that none writes into the
+        """Stops everything started, the last first: each is terminated, so
+        that it stops what it started, and killed where it does not end.
+        Then waits for the services the buses started, which end with their
+        bus (this process is their subreaper), so that none writes into the
         folders as they are removed."""
         for name, process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-            try:
-                process.wait(timeout=WAIT)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-                check(f"{name} ends when told to", True, False)
+            stop(process, name)
         left = wait_for(no_children_left)
         if not left:
             for child in children():
@@ -306,23 +277,19 @@ def main():
     finally:
         try:
             session.stop()
-            if failures:
+            if checks.failures:
                 print("Orca said, in all:", *session.said(), sep="\n    ", flush=True)
                 session.print_logs()
         finally:
             shutil.rmtree(session.root, ignore_errors=True)
-    print(f"{passes} passed, {failures} failed")
-    return 0 if failures == 0 else 1
+    return checks.finish()
 
 
 def hears(description, expected, said):
-    global passes, failures
     if heard(expected, said):
-        passes += 1
-        print(f"PASS   : {description}: Orca says {said!r}", flush=True)
+        record(True, f"{description}: Orca says {said!r}")
     else:
-        failures += 1
-        print(f"FAIL!  : {description}: expected Orca to say {list(expected)!r}, it said {said!r}", flush=True)
+        record(False, f"{description}: expected Orca to say {list(expected)!r}, it said {said!r}")
 
 
 def run_steps(session, program):

@@ -30,7 +30,7 @@ def record_bells():
         if reply.category == record.StartOfData:
             print("ready", flush=True)
         elif reply.category == record.FromClient:
-            # Requests only of this one kind are recorded, one or more a reply;
+            # Only requests of this one kind are recorded, one or more to a reply;
             # the second byte of a Bell request is its volume, signed.
             data = reply.data
             while data:

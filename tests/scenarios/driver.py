@@ -76,7 +76,7 @@ class Scenario:
 
 def read_table(path):
     """Scenarios: "scenario NAME [| when CONDITION...]", then their steps,
-    indented, one a line; "#" starts a comment line."""
+    indented, one to a line; "#" starts a comment line."""
     scenarios = []
     with open(path, encoding="utf-8") as table:
         for number, line in enumerate(table, 1):
@@ -1064,8 +1064,9 @@ class Run:
                          f" with the shortcut {key!r}")
 
     def told_since(self, events, marked, count, what):
-        """COUNT of EVENTS (a reader's list, polled) since MARKED, waited
-        for: the events then, checked to be COUNT."""
+        """Waits until EVENTS (a reader's list, polled) has COUNT events
+        more than MARKED, checks that it has exactly that many, and returns
+        the list."""
         wanted = marked + int(count)
         # In a tuple: a list of none told is false, and would be waited on.
         found = wait_for(lambda: (lambda e: (e,) if len(e) >= wanted else None)(events()))
@@ -1076,9 +1077,9 @@ class Run:
     def step_focus_announced(self, count, role=None, name=None, value=None, selected=None):
         """COUNT focus events told to a screen reader since the last count
         (or the scenario's start: the hook hears a program's first), waited
-        for; none more, which the next count would find. The last read as a
-        screen reader speaks it: ROLE, NAME, VALUE and the part of it
-        SELECTED ("" none; "\\n" a line break)."""
+        for; an extra one would show in the next count. Where ROLE is given,
+        the last one is read as a screen reader speaks it: ROLE, NAME, VALUE
+        and the part of it SELECTED ("" none; "\\n" a line break)."""
         if not isinstance(self.reader, WineReader):
             raise StepFailed("focus events are heard under Wine")
         told = self.told_since(self.reader.focus_events, self.marked_focus, count, "focus event(s)")
@@ -1114,8 +1115,8 @@ class Run:
 
     def step_boxes(self, count):
         """COUNT failure boxes told to a screen reader since the last count
-        (the focus entering each), waited for: read after a later focus
-        event has been, every box shown before that has been too."""
+        (the focus entering each), waited for: once a later focus event has
+        been read, every box shown before it has been read too."""
         if not isinstance(self.reader, WineReader):
             raise StepFailed("the boxes are counted by their focus events, heard under Wine")
         told = self.told_since(self.reader.boxes, self.marked_boxes, count, "failure box(es) told")
@@ -1123,8 +1124,8 @@ class Run:
 
     def step_selection_announced(self, count):
         """COUNT selection events (of a list, a text, the caret) told since
-        the last count: read after a later focus event has been, every one
-        told before that has been too."""
+        the last count: once a later focus event has been read, every one
+        told before it has been read too."""
         if not isinstance(self.reader, WineReader):
             raise StepFailed("selection events are heard under Wine")
         told = self.told_since(self.reader.selection_events, self.marked_selections, count, "selection event(s)")

@@ -14,6 +14,49 @@ clone_working_tree() {
         if [ $# -ge 3 ]; then find "$2" -path "$2/.git" -prune -o -exec touch -h -d "$3" {} +; fi
 }
 
+# logged LOG COMMAND...: runs COMMAND, its output in LOG; where it fails,
+# prints the last 30 lines of LOG on standard error.
+logged() {
+    "${@:2}" >"$1" 2>&1 || {
+        tail -n 30 "$1" >&2
+        return 1
+    }
+}
+
+# build_twice SOURCE_DIR BUILD FIRST SECOND: clones the sources into the
+# folders FIRST and SECOND (clone_working_tree) and runs BUILD FOLDER in each,
+# its output in FOLDER.log (logged), the two builds as unlike as one machine
+# makes them: the first under the umask 022, in the time zone UTC, without
+# SOURCE_DATE_EPOCH (the last commit's time serves); the second, its files'
+# times set to another date, under the umask 002, in UTC+10, with
+# SOURCE_DATE_EPOCH set to the last commit's time.
+build_twice() {
+    local source=$1 build=$2 first=$3 second=$4 commit_time
+    commit_time=$(git -C "$source" log -1 --format=%ct) &&
+        clone_working_tree "$source" "$first" &&
+        (
+            unset SOURCE_DATE_EPOCH
+            export TZ=UTC
+            umask 022
+            logged "$first.log" "$build" "$first"
+        ) &&
+        clone_working_tree "$source" "$second" "2001-02-03 04:05:06" &&
+        (
+            export SOURCE_DATE_EPOCH=$commit_time TZ=Asia/Vladivostok
+            umask 002
+            logged "$second.log" "$build" "$second"
+        )
+}
+
+# windows_release FOLDER: makes the Windows release, both programs', in the
+# sources of FOLDER as ./setup.sh windows does.
+windows_release() (
+    cd "$1" &&
+        cmake --preset windows -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF &&
+        cmake --preset windows-x86 -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF &&
+        tools/windows_release.sh
+)
+
 # same_bits DESCRIPTION FIRST SECOND: checks that two files are the same to
 # the bit; where they are not, diffoscope tells how.
 same_bits() {

@@ -57,6 +57,14 @@ std::wstring textOf(HWND window)
     return text;
 }
 
+// Types `character` into `field` as a user types over its text: all of it
+// selected, then the character.
+void typeOver(HWND field, wchar_t character)
+{
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    SendMessageW(field, WM_CHAR, character, 1);
+}
+
 // The width `control`'s text takes in its font.
 int textWidth(HWND control)
 {
@@ -304,9 +312,20 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(main.create()); }
 
-    // Every control of `form` in `window` at `dpi`: at its place scaled, a
+    // Shows the main window, waits until it is the active window, and gives
+    // `field` the focus.
+    void focusInMainWindow(HWND field)
+    {
+        ShowWindow(main.handle(), SW_SHOWNORMAL);
+        SetForegroundWindow(main.handle());
+        ASSERT_TRUE(waitFor([&] { return GetActiveWindow() == main.handle(); })) << "the main window not active";
+        SetFocus(field);
+        ASSERT_TRUE(waitFor([&] { return GetFocus() == field; })) << "the field without the focus";
+    }
+
+    // Every control of `form` in `window` at `dpi` is at its place scaled, a
     // pixel either way (a label as wide as its text where that is wider), in
-    // the forms' font at its size; the client area the form's, scaled.
+    // the forms' font at its size; the client area is the form's, scaled.
     static void expectLaidOut(HWND window, const win32::FormWindow &shown, const forms::Form &form, UINT dpi)
     {
         SCOPED_TRACE(std::string(form.name) + " at " + std::to_string(dpi) + " dpi");
@@ -425,9 +444,9 @@ struct Played
 };
 Played played;
 
-// The program's resolver on the Windows played: each function the program
-// looks up at run time, found where that Windows has it; what it was asked
-// for, recorded.
+// The program's resolver on the Windows played: it finds each function the
+// program looks up at run time where that Windows has it, and records what
+// it was asked for.
 FARPROC playedWindowsFunction(const wchar_t *library, const char *function)
 {
     static const std::map<std::string_view, Windows> since{{"GetDpiForWindow", Windows::Ten},
@@ -480,8 +499,9 @@ protected:
 
 // On each Windows, the forms at the system's DPI as on Windows 10, and the
 // main window's icons drawn for it; where Windows moves windows between DPIs
-// (8.1 and later), again at each. The functions that Windows lacks asked for
-// and refused, no other: Windows 10's user32 spares the loading of shcore.
+// (8.1 and later), again at each. The program asks for each newer function
+// once, and Windows refuses those it lacks; with Windows 10's user32, the
+// program never asks for shcore's GetDpiForMonitor.
 TEST_P(WindowsVersions, formsAtTheDpi)
 {
     const UINT dpi = runDpi();
@@ -561,9 +581,9 @@ std::wstring inSystemFolder(const std::wstring &name)
     return folder + (L"\\" + name);
 }
 
-// A DLL of Windows from the system folder, with the search flag where
-// Windows has it, else by its full path there; a DLL that Windows lacks not
-// looked for again.
+// A DLL of Windows is loaded from the system folder, with the search flag
+// where Windows has it, else by its full path there; a DLL that Windows lacks
+// is not looked for again.
 TEST(LoadingWindowsDlls, fromTheSystemFolder)
 {
     const struct
@@ -716,24 +736,15 @@ TEST_F(Forms, failureBoxOnAZeroCurrent)
     HWND window = main.handle();
     HWND current = main.control(forms::MainWindowControl::currentEdit);
     HWND result = main.control(forms::MainWindowControl::chargeTimeEdit);
-    ShowWindow(window, SW_SHOWNORMAL);
-    SetForegroundWindow(window);
-    ASSERT_TRUE(waitFor([&] { return GetActiveWindow() == window; })) << "the main window not active";
-    SetFocus(current);
-    ASSERT_TRUE(waitFor([&] { return GetFocus() == current; })) << "the current field without the focus";
-    // Typed as a user types: all of the field selected, then a character.
-    const auto typeOver = [current](wchar_t character) {
-        SendMessageW(current, EM_SETSEL, 0, -1);
-        SendMessageW(current, WM_CHAR, character, 1);
-    };
-    typeOver(L'2');
+    ASSERT_NO_FATAL_FAILURE(focusInMainWindow(current));
+    typeOver(current, L'2');
     SendMessageW(current, WM_CHAR, L'5', 1);
     SendMessageW(current, WM_CHAR, L'0', 1);
     ASSERT_EQ(textOf(current), L"250");
     ASSERT_EQ(textOf(result), L" 4.96");
 
     const bool shown = whileBoxShown(
-        window, [&] { typeOver(L'0'); },
+        window, [&] { typeOver(current, L'0'); },
         [&](HWND box) {
             EXPECT_EQ(textOf(box), L"Квармель");
             EXPECT_NE(IsChild(box, GetFocus()), FALSE) << "the focus not in the box";
@@ -782,24 +793,17 @@ TEST_F(Forms, oneBoxForOneUndo)
     HWND window = main.handle();
     HWND current = main.control(forms::MainWindowControl::currentEdit);
     HWND result = main.control(forms::MainWindowControl::chargeTimeEdit);
-    ShowWindow(window, SW_SHOWNORMAL);
-    SetForegroundWindow(window);
-    ASSERT_TRUE(waitFor([&] { return GetActiveWindow() == window; })) << "the main window not active";
-    SetFocus(current);
-    const auto typeOver = [current](wchar_t character) {
-        SendMessageW(current, EM_SETSEL, 0, -1);
-        SendMessageW(current, WM_CHAR, character, 1);
-    };
+    ASSERT_NO_FATAL_FAILURE(focusInMainWindow(current));
     const std::vector<std::wstring> oneBox{L"Floating point division by zero."};
     for (const auto &[name, undo] : undos) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(boxesShown(window, [&] { typeOver(L'0'); }), oneBox);
-        EXPECT_EQ(boxesShown(window, [&] { typeOver(L'5'); }), std::vector<std::wstring>{});
+        EXPECT_EQ(boxesShown(window, [&] { typeOver(current, L'0'); }), oneBox);
+        EXPECT_EQ(boxesShown(window, [&] { typeOver(current, L'5'); }), std::vector<std::wstring>{});
         EXPECT_EQ(textOf(result), L"2600.00");
         EXPECT_EQ(boxesShown(window, [&] { undo(current); }), oneBox);
         EXPECT_EQ(textOf(current), L"0");
-        EXPECT_EQ(boxesShown(window, [&] { typeOver(L'0'); }), oneBox) << "a zero over a zero";
-        typeOver(L'5');
+        EXPECT_EQ(boxesShown(window, [&] { typeOver(current, L'0'); }), oneBox) << "a zero over a zero";
+        typeOver(current, L'5');
     }
 }
 

@@ -94,10 +94,11 @@ def check_file(path, shown, windows):
             failures.append(f"{shown}: {dll}: imported by ordinal {ordinal}, which no header declares")
         elif (dll, name) not in names:
             names.append((dll, name))
-    # A statement a function, each on its own line, so that the compiler's
-    # errors name them by line. A macro of that name would hide the function:
-    # refused, but where the C runtime's data (__argc, __mb_cur_max) are
-    # macros over their import's own symbol, which is then taken.
+    # One statement for each function, on its own line, so that the
+    # compiler's errors name the functions by line. A macro of a function's
+    # name would hide the function, so it is refused, but where the C
+    # runtime's data (__argc, __mb_cur_max) are macros over their import's
+    # own symbol, which is then taken instead.
     lines = [f"#include <{header}>" for header in HEADERS] + RUNTIME_START_UP.strip().split("\n")
     lines.append("void taken(void) {")
     statement = {}

@@ -20,32 +20,17 @@ work=${1:-$(mktemp -d)}
 mkdir -p "$work"
 echo "working in $work"
 
-# release_files FOLDER: makes the Windows release in the sources of FOLDER as
-# ./setup.sh windows does.
-release_files() {
-    local folder=$1
-    (
-        cd "$folder" &&
-            cmake --preset windows -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >"$folder.log" 2>&1 &&
-            cmake --preset windows-x86 -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >>"$folder.log" 2>&1 &&
-            tools/windows_release.sh >>"$folder.log" 2>&1
-    ) || {
-        tail -n 30 "$folder.log" >&2
-        return 1
-    }
-}
-
 # Both clones first, of the same sources.
 rm -rf "$work/here" "$work/elsewhere" "$work/another-home"
 clone_working_tree "$source_dir" "$work/here" || exit 1
 clone_working_tree "$source_dir" "$work/elsewhere/build-of-tolvik" "2003-04-05 06:07:08" || exit 1
-release_files "$work/here" || exit 1
+logged "$work/here.log" windows_release "$work/here" || exit 1
 (
     export HOME=$work/another-home XDG_CACHE_HOME=$work/another-home/another-cache TZ=Asia/Vladivostok \
         LANG=C LC_ALL=C
     mkdir -p "$XDG_CACHE_HOME"
     umask 077
-    release_files "$work/elsewhere/build-of-tolvik"
+    logged "$work/elsewhere/build-of-tolvik.log" windows_release "$work/elsewhere/build-of-tolvik"
 ) || exit 1
 
 first=$work/here/build-windows/release

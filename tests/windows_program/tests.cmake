@@ -114,8 +114,8 @@ set(once_tests)
 if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x64)
     # The program as Windows before 10 1903 starts it, which ignores the
     # manifest's UTF-8 code page: linked with a manifest without it, which Wine
-    # then starts in the locale's ANSI code page. Its command line read and its
-    # messages written whatever that is.
+    # then starts in the locale's ANSI code page. It must read its command
+    # line and write its messages whatever that code page is.
     set(code_page ${CMAKE_CURRENT_BINARY_DIR}/ansi-code-page)
     file(READ ${PROJECT_BINARY_DIR}/res/tolvik.exe.manifest manifest)
     string(REGEX REPLACE "[^\n]*<activeCodePage[^\n]*\n" "" manifest "${manifest}")

@@ -110,8 +110,9 @@ snapshot() { # snapshot FILE
     local hive
     for hive in 'HKEY_LOCAL_MACHINE\Software' 'HKEY_CURRENT_USER\Software'; do
         wine reg export "$hive" "$(winepath --windows "$work/hive.reg")" /y /reg:64 >/dev/null 2>&1
-        # Without Wine's record of the system's fonts (CurrentVersion\Fonts),
-        # which it writes in a view as a program of its architecture first draws text.
+        # Left out: Wine's record of the system's fonts (CurrentVersion\Fonts),
+        # which Wine writes into a view when a program of that view's
+        # architecture first draws text.
         iconv -f UTF-16 -t UTF-8 "$work/hive.reg" | tr -d '\r' |
             awk '/^\[/ { fonts = /\\CurrentVersion\\Fonts\]$/ } !fonts' >>"$1"
     done

@@ -21,35 +21,8 @@ source_dir=$1
 . "$source_dir/tests/support/build_elsewhere.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-commit_time=$(git -C "$source_dir" log -1 --format=%ct)
 
-# build_windows FOLDER UMASK [TOUCH_DATE]: clones the sources into FOLDER
-# (clone_working_tree), builds the Windows release there as ./setup.sh windows
-# does.
-build_windows() {
-    local folder=$1 mask=$2
-    clone_working_tree "$source_dir" "$folder" "${@:3}" || return 1
-    (
-        umask "$mask"
-        cd "$folder" &&
-            cmake --preset windows -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >"$folder.log" 2>&1 &&
-            cmake --preset windows-x86 -DBUILD_TESTING=OFF -DTOLVIK_BENCH=OFF >>"$folder.log" 2>&1 &&
-            tools/windows_release.sh >>"$folder.log" 2>&1
-    ) || {
-        tail -n 30 "$folder.log"
-        return 1
-    }
-}
-
-(
-    unset SOURCE_DATE_EPOCH
-    export TZ=UTC
-    build_windows "$work/first-windows-build-of-tolvik" 022
-) || exit 1
-(
-    export SOURCE_DATE_EPOCH=$commit_time TZ=Asia/Vladivostok
-    build_windows "$work/w" 002 "2001-02-03 04:05:06"
-) || exit 1
+build_twice "$source_dir" windows_release "$work/first-windows-build-of-tolvik" "$work/w" || exit 1
 
 first=$work/first-windows-build-of-tolvik/build-windows/release
 second=$work/w/build-windows/release

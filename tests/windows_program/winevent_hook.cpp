@@ -111,11 +111,12 @@ std::wstring messageBoxText(HWND box)
     return oneLine(text);
 }
 
-// The dialog `window` lies in, the nearest window of its own and its
-// ancestors whose client object has the dialog's role, or of Windows'
-// dialog class (a message box): its name and description, a message box's
-// text its description, as screen readers read it; empty where there is
-// none. (By the windows: Wine's proxy of a window object has no parent.)
+// The name and description of the dialog `window` lies in, as screen
+// readers read them: the dialog is the nearest of `window` and its ancestors
+// whose client object has the dialog's role, or that is of Windows' dialog
+// class (a message box, whose text is then its description); empty where
+// there is none. The ancestors are found by their windows, since Wine's
+// proxy of a window object has no parent.
 ObjectText dialogOf(HWND window)
 {
     VARIANT self{};

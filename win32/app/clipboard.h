@@ -15,8 +15,8 @@
 namespace win32 {
 
 // Puts `text` on the clipboard, `owner` its owner: false where the clipboard
-// cannot be opened or the memory for the text not had (the clipboard then
-// left empty).
+// cannot be opened or no memory can be had for the text (the clipboard is
+// then left empty).
 bool copyToClipboard(HWND owner, std::wstring_view text);
 
 // The clipboard's text: up to its end, or its memory's end where another

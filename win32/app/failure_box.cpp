@@ -25,8 +25,8 @@ struct ShownBox
 
 // The box's keys: its modal loop shows each message to the thread's message
 // filter first. Enter on release; Ctrl+C copies the box's caption, text and
-// button, in the form Windows' own message boxes copy them (Wine's copy
-// nothing), the same on both.
+// button in the form Windows' own message boxes copy them, under Windows and
+// under Wine alike (Wine's own boxes copy nothing).
 thread_local ShownBox *shownBox = nullptr;
 
 LRESULT CALLBACK filterBoxKeys(int code, WPARAM wParam, LPARAM lParam)

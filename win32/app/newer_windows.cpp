@@ -39,8 +39,8 @@ struct Windows10
         find<GetSystemMetricsForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi");
 };
 
-// Each looked up at its first use: shcore.dll is loaded only where user32
-// does not know a window's DPI.
+// Each group of functions is looked up at its first use: shcore.dll is
+// loaded only where user32 does not know a window's DPI.
 struct Found
 {
     std::optional<Windows10> windows10;
@@ -112,7 +112,8 @@ HMODULE loadSystemLibrary(const wchar_t *name)
     const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return nullptr;
-    // The DLLs it needs looked for beside it first, in the system folder.
+    // With the altered search path, Windows looks for the DLLs it needs in
+    // its own folder, the system folder, first.
     const std::wstring path = std::wstring(folder, length) + L'\\' + name;
     return currentLoader(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }

@@ -32,9 +32,10 @@ UINT systemDpi();
 // monitor, else the system's.
 UINT windowDpi(HWND window);
 
-// `rect`, a client area, made the window's for its styles (no menu) at `dpi`:
-// AdjustWindowRectExForDpi, else AdjustWindowRectEx, the frame an older
-// Windows draws at the system's DPI whatever the window's.
+// Turns `rect`, a client area, into the rectangle of the window around it,
+// for its styles (no menu) at `dpi`: AdjustWindowRectExForDpi, else
+// AdjustWindowRectEx, the frame an older Windows draws at the system's DPI
+// whatever the window's.
 bool adjustWindowRectForDpi(RECT &rect, DWORD style, DWORD extendedStyle, UINT dpi);
 
 // A system metric (SM_CXSMICON, ...) at `dpi`: GetSystemMetricsForDpi, else

@@ -32,7 +32,8 @@ struct NumberField
     int handling = 0;
     // A change notice came meanwhile.
     bool changed = false;
-    // The window gone while a message was handled: freed as that ends.
+    // The window was destroyed while a message was handled: this is freed
+    // once that message has been handled.
     bool gone = false;
 };
 
@@ -55,8 +56,8 @@ std::optional<std::u16string> taken(HWND edit, const std::u16string &inserted)
     const auto accepted = forms::acceptEdit(edited, start + inserted.size());
     if (!accepted)
         return std::nullopt;
-    // A text that held a line break before (set by another program): what
-    // stands before the selection is cut, and nothing is taken.
+    // The text held a line break before the edit (another program set it):
+    // the rule cuts it before the selection, and none of `inserted` is kept.
     if (accepted->cursor < start)
         return std::u16string();
     return accepted->text.substr(start, accepted->cursor - start);
@@ -96,7 +97,8 @@ LRESULT CALLBACK numberField(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
             delete field;
         return result;
     }
-    // The message handled: one change notice for all it made the control send.
+    // Once the message has been handled, the parent gets one change notice
+    // for all that the control sent meanwhile.
     if (field->handling == 0 && std::exchange(field->changed, false))
         SendMessageW(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_CHANGE),
                      reinterpret_cast<LPARAM>(edit));
@@ -107,10 +109,12 @@ LRESULT numberFieldMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
 {
     switch (message) {
     case WM_CHAR:
-        // Ctrl+A's character: all selected on the key (below), no bell.
+        // Ctrl+A's character does nothing, and rings no bell: its key has
+        // selected all (below).
         if (wParam == 1)
             return 0;
-        // A character typed: the field's rule, not the edit control's limit.
+        // A typed character is taken by the field's rule, not by the edit
+        // control's limit.
         if (wParam >= 0x20 && wParam != 0x7F && (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) == 0 &&
             !taken(edit, std::u16string(1, static_cast<char16_t>(wParam)))) {
             MessageBeep(MB_OK);

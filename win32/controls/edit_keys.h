@@ -20,8 +20,9 @@ namespace win32 {
 void makeNumberField(HWND edit, bool selectAllOnClick);
 
 // For a change notice of `edit` as its parent gets it: true where it comes
-// while the number field handles a message, which then gives one notice of
-// its own for all of them once handled: the parent drops this one.
+// while the number field handles a message. The parent then drops it: the
+// field sends one notice of its own for all of them once it has handled the
+// message.
 bool deferChangeNotice(HWND edit);
 
 // A read-only text of several lines (an edit or a rich-edit control) as a

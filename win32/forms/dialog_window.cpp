@@ -50,8 +50,8 @@ void DialogWindow::showModal(HWND owner)
         create(owner, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME);
         if (handle() == nullptr)
             return;
-        // Read as a dialog, named by its caption, its text its description,
-        // as a screen reader reads a message box's as it opens.
+        // A screen reader reads it as a dialog named by its caption, whose
+        // description is its text, as it reads a message box as it opens.
         AccessibleTraits dialog;
         dialog.role = ROLE_SYSTEM_DIALOG;
         dialog.description = wide(dialogText(form()));
@@ -70,7 +70,8 @@ void DialogWindow::closing()
     if (m_closed)
         return;
     m_closed = true;
-    // The owner enabled first, so that Windows gives it the activation back.
+    // The owner is enabled first, so that Windows gives it the activation
+    // back.
     EnableWindow(m_owner, TRUE);
     ShowWindow(handle(), SW_HIDE);
 }

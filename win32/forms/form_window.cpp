@@ -24,7 +24,8 @@ namespace win32 {
 namespace {
 
 constexpr wchar_t WindowClass[] = L"TolvikForm";
-// The controls' ids: the first, then one a control in the form's order.
+// The first control's id; each control after it in the form's order has the
+// next one.
 constexpr int FirstControlId = 100;
 
 bool isTextLike(forms::Kind kind)
@@ -48,8 +49,8 @@ forms::Colour sharedColour(COLORREF colour)
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
-// The key of the action a link does, the action of the link's text, as
-// Windows writes a key ("Shift+F1"); empty where no action has its text.
+// The shortcut of the action whose text is the link's, written as Windows
+// writes a key ("Shift+F1"); empty where no action has that text.
 std::wstring linkShortcut(const forms::Form &form, const forms::Control &link)
 {
     for (const forms::Action &action : form.actions) {
@@ -338,8 +339,8 @@ HWND FormWindow::createControl(const forms::Control &control, std::size_t index)
 
 void FormWindow::makeFonts()
 {
-    // The fonts of before stay with the controls until layOut gives them
-    // these, and go then.
+    // The controls keep using the previous fonts until layOut gives them the
+    // new ones; layOut deletes the previous fonts after that.
     m_oldFonts = {m_font, m_linkFont};
     // The form's font (FreeSans, from the program's resources) at its size
     // in points, at the window's DPI.
@@ -403,7 +404,8 @@ void FormWindow::layOut()
         if (control.kind == forms::Kind::Notes)
             setRichTextHeight(window, MulDiv(m_form.fontPoints, int(m_dpi), 72));
         if (control.kind == forms::Kind::PlainText || control.kind == forms::Kind::Notes) {
-            // After the font, which sets the margins the font asks for.
+            // Set after the font: setting a font resets the margins to the
+            // font's own.
             const int margin = MulDiv(forms::TextMargin, int(m_dpi), 96);
             SendMessageW(window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
         }
@@ -537,9 +539,9 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             if (HWND focus = GetFocus(); focus != nullptr && IsChild(m_window, focus) != FALSE)
                 m_lastFocus = focus;
         } else if (m_lastFocus != nullptr && IsWindow(m_lastFocus) != FALSE) {
-            // From the window's own focus where none was, as Windows' own
-            // activation gives it first: Wine tells screen readers of no
-            // focus that comes from none.
+            // Where no window has the focus, the form's window takes it
+            // first, as Windows' own activation gives it: Wine tells screen
+            // readers of no focus change that starts from no focus.
             if (GetFocus() == nullptr)
                 SetFocus(m_window);
             SetFocus(m_lastFocus);
@@ -558,9 +560,10 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case WM_GETMINMAXINFO: {
-        // Windows' least size of a window with a caption is the system DPI's
-        // before Windows 10: at a lower DPI, more than the form's. Never more
-        // than the form's frame at the window's DPI, then.
+        // Before Windows 10, the least size Windows gives a window with a
+        // caption is the one for the system's DPI, which at a lower DPI is
+        // more than the form's: the least size is kept within the form's
+        // frame at the window's DPI.
         RECT frame{0, 0, MulDiv(m_form.geometry.width, int(m_dpi), 96), MulDiv(m_form.geometry.height, int(m_dpi), 96)};
         adjustWindowRectForDpi(frame, DWORD(GetWindowLongW(m_window, GWL_STYLE)),
                                DWORD(GetWindowLongW(m_window, GWL_EXSTYLE)), m_dpi);
@@ -601,7 +604,8 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCDESTROY: {
         HWND window = m_window;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        // Gone with the window, its controls and hints: made anew with it.
+        // The controls and hints go with the window; they are made anew
+        // with the next one.
         m_window = nullptr;
         m_hints = nullptr;
         m_controls.clear();

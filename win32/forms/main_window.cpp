@@ -85,8 +85,8 @@ void MainWindow::commanded(std::size_t control, WORD notification)
     using forms::MainWindowControl;
     const auto name = MainWindowControl(control);
     if (notification == EN_CHANGE && std::ranges::find(forms::inputFields, name) != forms::inputFields.end()) {
-        // One calculation an edit, however many notices the field's control
-        // sends for it.
+        // One calculation for each edit, however many change notices the
+        // field's control sends for it.
         if (!deferChangeNotice(FormWindow::control(control)))
             recalculate();
     } else if (name == MainWindowControl::aboutLink && notification == STN_CLICKED)
@@ -112,8 +112,8 @@ void MainWindow::closing()
 
 MainWindow::~MainWindow()
 {
-    // The window first, while its icons are still set; its end is then no
-    // user's closing, which would end the program.
+    // The window is destroyed first, while its icons are still set. Its
+    // owner destroys it here, not the user: that ends no program.
     m_closedByItsOwner = true;
     if (handle() != nullptr)
         DestroyWindow(handle());
