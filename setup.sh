@@ -47,7 +47,7 @@ if [ "$mode" != run ]; then
 fi
 if [ "$mode" = test ]; then
     packages+=(
-        googletest                                  # GoogleTest's source, for the Windows front end's own tests
+        googletest                                  # GoogleTest's source: the core's tests on every build, the Windows forms'
         dbus-x11                                    # D-Bus's autolaunch, as desktops have it: no test may use it
         libbenchmark-dev                            # Google Benchmark for bench/
         valgrind                                    # callgrind, for the start-up's profile (bench/profile.sh)
