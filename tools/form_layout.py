@@ -31,7 +31,8 @@ FORM_CLASSES = {"QWidget", "FormDialog"}
 # The properties read here: of the form, of a control, of an action.
 FORM_PROPERTIES = {"geometry", "font", "windowTitle", "Left", "Top"}
 CONTROL_PROPERTIES = {"geometry", "text", "plainText", "toolTip", "accessibleName", "accessibleDescription", "buddy",
-                      "focusPolicy", "cursor", "palette", "font", "readOnly", "selectAllOnClick", "programIcon"}
+                      "focusPolicy", "cursor", "palette", "font", "readOnly", "selectAllOnClick", "programIcon",
+                      "action"}
 ACTION_PROPERTIES = {"text", "shortcut"}
 # The properties Qt alone reads, each with the one value the forms may give
 # it, the one that matches how the Windows front end draws every control,
@@ -58,6 +59,7 @@ PALETTE_ROLES = {"WindowText"}
 # The kinds that take the focus by Tab unless the form says otherwise (Qt's
 # StrongFocus), and the cursors they show where the form names none.
 FOCUSED_KINDS = {"Field", "Button", "PlainText", "Notes"}
+FOCUS_POLICIES = {"NoFocus", "TabFocus", "ClickFocus", "StrongFocus", "WheelFocus"}
 DEFAULT_CURSORS = {"Field": "IBeam"}
 CURSORS = {"ArrowCursor": "Arrow", "IBeamCursor": "IBeam", "PointingHandCursor": "PointingHand"}
 
@@ -103,6 +105,17 @@ def check_palette(path, owner, widget):
                 fail(path, f"{owner}: the palette's {role.get('role')}, which the forms' data does not know")
 
 
+def flag(path, owner, element, text=False):
+    """A property's bool (or, with `text`, an element's own text) as C++: false
+    where it is not given; any value but true or false fails."""
+    if element is None:
+        return "false"
+    value = (element.text or "") if text else value_of(element)
+    if value not in ("true", "false"):
+        fail(path, f"{owner}: {element.get('name', element.tag)} is {value!r}, not true or false")
+    return value
+
+
 def literal(text):
     """A C++ string literal of UTF-8 text."""
     escaped = text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n").replace("\t", "\\t")
@@ -135,7 +148,7 @@ def colour_of(widget):
     return [int(colour.find(channel).text) for channel in ("red", "green", "blue")]
 
 
-def control(path, widget, parent, texts, places):
+def control(path, widget, parent, texts, places, actions):
     name = widget.get("name")
     widget_class = widget.get("class")
     kind = KINDS.get(widget_class)
@@ -154,16 +167,27 @@ def control(path, widget, parent, texts, places):
         with open(texts[name], encoding="utf-8") as file:
             text = file.read().removesuffix("\n")
     policy = prop(widget, "focusPolicy")
-    policy = policy.find("enum").text.split("::")[-1] if policy is not None else None
+    policy = value_of(policy).split("::")[-1] if policy is not None else None
+    if policy is not None and policy not in FOCUS_POLICIES:
+        fail(path, f"{name}: the focus policy {policy}, which the forms' data does not know")
     takes_focus = kind in FOCUSED_KINDS if policy is None else policy != "NoFocus"
     tab_stop = kind in FOCUSED_KINDS if policy is None else policy in ("TabFocus", "StrongFocus", "WheelFocus")
     cursor = prop(widget, "cursor")
-    cursor = CURSORS[cursor.find("cursorShape").text] if cursor is not None else DEFAULT_CURSORS.get(kind, "Arrow")
+    if cursor is not None and value_of(cursor) not in CURSORS:
+        fail(path, f"{name}: the cursor {value_of(cursor)}, which the forms' data does not know")
+    cursor = CURSORS[value_of(cursor)] if cursor is not None else DEFAULT_CURSORS.get(kind, "Arrow")
+    action = prop(widget, "action")
+    if action is not None:
+        if kind != "Link" or action.find("cstring") is None or action.find("cstring").text not in actions:
+            fail(path, f"{name}: an action {value_of(action)!r}, which is no action of the form, or not on a link")
+        action = f"{actions.index(action.find('cstring').text)}"
+    else:
+        action = "std::nullopt"
     buddy = prop(widget, "buddy")
     buddy = f"{places[buddy.find('cstring').text]}" if buddy is not None else "std::nullopt"
-    underline = widget.find("./property[@name='font']/font/underline")
-    read_only = prop(widget, "readOnly")
-    select_all = prop(widget, "selectAllOnClick")
+    underline = flag(path, name, widget.find("./property[@name='font']/font/underline"), text=True)
+    read_only = flag(path, name, prop(widget, "readOnly"))
+    select_all = flag(path, name, prop(widget, "selectAllOnClick"))
     colour = colour_of(widget)
     fields = [
         f".name = {literal(name)}",
@@ -175,11 +199,12 @@ def control(path, widget, parent, texts, places):
         f".accessibleName = {literal(text_of(widget, 'accessibleName'))}",
         f".accessibleDescription = {literal(text_of(widget, 'accessibleDescription'))}",
         f".buddy = {buddy}",
+        f".action = {action}",
         f".cursor = Cursor::{cursor}",
         ".colour = Colour{%d, %d, %d}" % tuple(colour) if colour else ".colour = std::nullopt",
-        f".underlined = {'true' if underline is not None and underline.text == 'true' else 'false'}",
-        f".readOnly = {'true' if read_only is not None and read_only.find('bool').text == 'true' else 'false'}",
-        f".selectAllOnClick = {'true' if select_all is not None and select_all.find('bool').text == 'true' else 'false'}",
+        f".underlined = {underline}",
+        f".readOnly = {read_only}",
+        f".selectAllOnClick = {select_all}",
         f".takesFocus = {'true' if takes_focus else 'false'}",
         f".tabStop = {'true' if tab_stop else 'false'}",
     ]
@@ -230,7 +255,8 @@ def form(path, texts):
              f"enum class {form_class}Control : std::size_t {{"]
     lines += [f"    {child.get('name')}," for child, _ in widgets]
     lines += ["};", "", f"namespace {variable}_data {{", "", "inline constexpr Control controls[] = {"]
-    lines += [control(path, child, parent, texts, places) for child, parent in widgets]
+    action_names = [action.get("name") for action in widget.findall("action")]
+    lines += [control(path, child, parent, texts, places, action_names) for child, parent in widgets]
     lines += ["};", "", "inline constexpr std::size_t tabOrder[] = {"]
     lines += [f"    std::size_t({form_class}Control::{name})," for name in tab_order]
     lines += ["};", ""]

@@ -68,6 +68,9 @@ struct Control
     std::string_view accessibleDescription;
     // For a label: the place of the control it names.
     std::optional<std::size_t> buddy;
+    // For a link: the place in the form's actions of the action a click on
+    // it does, whose key it tells screen readers.
+    std::optional<std::size_t> action;
     Cursor cursor = Cursor::Arrow;
     // The text's colour, where the form sets one.
     std::optional<Colour> colour;

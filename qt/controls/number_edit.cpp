@@ -42,19 +42,46 @@ private:
     std::function<void()> m_refused;
 };
 
-// While it lives, the events meant for assistive technology are dropped (a
-// handler of them that does nothing stands in for the platform's).
-class AccessibilityEventsDropped
+// While it lives, the selection and caret events of `edit` meant for
+// assistive technology are dropped; every other event goes on to the handler
+// of before (the platform's, where there was none).
+class SelectionEventsDropped
 {
 public:
-    AccessibilityEventsDropped() : m_previous(QAccessible::installUpdateHandler([](QAccessibleEvent *) {})) {}
-    ~AccessibilityEventsDropped() { QAccessible::installUpdateHandler(m_previous); }
+    explicit SelectionEventsDropped(QObject *edit) : m_outer(s_edit)
+    {
+        s_edit = edit;
+        if (m_outer == nullptr)
+            s_previous = QAccessible::installUpdateHandler(&filter);
+    }
+    ~SelectionEventsDropped()
+    {
+        s_edit = m_outer;
+        if (m_outer == nullptr)
+            QAccessible::installUpdateHandler(s_previous);
+    }
 
-    AccessibilityEventsDropped(const AccessibilityEventsDropped &) = delete;
-    AccessibilityEventsDropped &operator=(const AccessibilityEventsDropped &) = delete;
+    SelectionEventsDropped(const SelectionEventsDropped &) = delete;
+    SelectionEventsDropped &operator=(const SelectionEventsDropped &) = delete;
 
 private:
-    QAccessible::UpdateHandler m_previous;
+    static void filter(QAccessibleEvent *event)
+    {
+        const QAccessible::Event type = event->type();
+        if (event->object() == s_edit &&
+            (type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved))
+            return;
+        // Passed on as if this filter were not there.
+        QAccessible::installUpdateHandler(s_previous);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&filter);
+    }
+
+    static inline QObject *s_edit = nullptr;
+    static inline QAccessible::UpdateHandler s_previous = nullptr;
+    // The field filtered before, where a focus change came within another;
+    // the filter stays installed until the outermost ends.
+    QObject *m_outer;
 };
 
 } // namespace
@@ -86,13 +113,13 @@ QRect NumberEdit::characterRect(int offset) const
 
 void NumberEdit::focusInEvent(QFocusEvent *event)
 {
-    const AccessibilityEventsDropped dropped;
+    const SelectionEventsDropped dropped(this);
     QLineEdit::focusInEvent(event);
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent *event)
 {
-    const AccessibilityEventsDropped dropped;
+    const SelectionEventsDropped dropped(this);
     QLineEdit::focusOutEvent(event);
 }
 

@@ -30,12 +30,12 @@ Q_SIGNALS:
     void editRefused();
 
 protected:
-    // The focus comes and goes without a selection event of its own for
-    // assistive technology: the select-all of a Tab into the field is told
-    // with the focus (a screen reader reads the focused field's selection,
-    // and an event of its own, which Qt sends before the focus, made Orca
-    // speak the value twice), and leaving the field, which drops the
-    // selection, says nothing of it.
+    // The focus comes and goes without a selection or caret event of the
+    // field's own for assistive technology: a screen reader reads the
+    // focused field's selection with the focus, so the select-all of a Tab
+    // into the field is told once, with it (Qt would send its event before
+    // the focus's); leaving the field, which drops the selection, says
+    // nothing of it.
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

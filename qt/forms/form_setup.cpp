@@ -45,8 +45,7 @@ void moveFocusWithArrowKeysFromButtons(QWidget &form, const forms::Form &data)
         const forms::Control &control = data.controls[place];
         if (control.kind != forms::Kind::Button)
             continue;
-        if (auto *button = form.findChild<QAbstractButton *>(QString::fromUtf8(control.name)))
-            moveFocusWithArrowKeys(*button, data, place);
+        moveFocusWithArrowKeys(childNamed<QAbstractButton>(form, control.name), data, place);
     }
 }
 

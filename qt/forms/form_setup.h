@@ -8,7 +8,26 @@
 
 #include "core/forms/form.h"
 
+#include <QObject>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 class QWidget;
+
+// The child of `form` of that class so named: a control (or action) of the
+// forms' data, which uic named from the same Designer file. Throws
+// std::logic_error where there is none, as only a build that is out of step
+// with itself can have.
+template <class Child> Child &childNamed(QObject &form, std::string_view name)
+{
+    auto *child = form.findChild<Child *>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    if (child == nullptr)
+        throw std::logic_error("the form has no child " + std::string(name));
+    return *child;
+}
 
 // A form's border: its size is fixed either way.
 enum class FormBorder {

@@ -25,11 +25,11 @@ MainWindow::MainWindow(QWidget *parent)
     moveFocusWithArrowKeysFromButtons(*this, forms::mainWindow);
     setFormBorder(*this, FormBorder::FixedWindow);
     placeForm(*this);
+    for (const forms::MainWindowControl field : forms::inputFields)
+        m_inputFields.push_back(&childNamed<QLineEdit>(*this, forms::mainWindow.control(field).name));
     connectControls();
-    if (const auto first = forms::initialFocus(forms::mainWindow)) {
-        if (auto *control = findChild<QWidget *>(QString::fromUtf8(forms::mainWindow.control(*first).name)))
-            control->setFocus(Qt::OtherFocusReason);
-    }
+    if (const auto first = forms::initialFocus(forms::mainWindow))
+        childNamed<QWidget>(*this, forms::mainWindow.control(*first).name).setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() = default;
@@ -43,16 +43,20 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::connectControls()
 {
     // textEdited: every edit by the user, never a programmatic setText.
-    for (const forms::MainWindowControl field : forms::inputFields)
-        connect(inputField(field), &QLineEdit::textEdited, this, guarded(this, &MainWindow::recalculate));
+    for (QLineEdit *field : m_inputFields)
+        connect(field, &QLineEdit::textEdited, this, guarded(this, &MainWindow::recalculate));
     connect(ui->aboutLink, &LinkLabel::clicked, this, guarded(this, &MainWindow::showAbout));
     connect(ui->referenceLink, &LinkLabel::clicked, this, guarded(this, &MainWindow::showReference));
-    // The links' keys (Shift+F1 and F1), from wherever the focus is; the
-    // links tell them to assistive technology.
+    // The links' keys (Shift+F1 and F1), from wherever the focus is.
     connect(ui->aboutAction, &QAction::triggered, this, guarded(this, &MainWindow::showAbout));
     connect(ui->referenceAction, &QAction::triggered, this, guarded(this, &MainWindow::showReference));
-    ui->aboutLink->setShortcut(ui->aboutAction->shortcut());
-    ui->referenceLink->setShortcut(ui->referenceAction->shortcut());
+    // Each link tells assistive technology the key of the action it does, as the form pairs them.
+    for (const forms::Control &control : forms::mainWindow.controls) {
+        if (control.action) {
+            childNamed<LinkLabel>(*this, control.name)
+                .setShortcut(childNamed<QAction>(*this, forms::mainWindow.actions[*control.action].name).shortcut());
+        }
+    }
     connect(ui->exitButton, &QPushButton::clicked, this, guarded(this, &MainWindow::close));
 }
 
@@ -60,7 +64,7 @@ void MainWindow::recalculate()
 {
     forms::InputTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = inputField(forms::inputFields[i])->text().toStdString();
+        texts[i] = m_inputFields[i]->text().toStdString();
     const auto outcome = forms::recalculate(texts);
     if (const auto *failure = std::get_if<forms::FailureText>(&outcome)) {
         Application::instance()->showFailure(QString::fromStdString(failure->text));
@@ -70,11 +74,6 @@ void MainWindow::recalculate()
     // The result is not where the focus is: a screen reader is told it.
     m_resultAnnouncement->announce(QString::fromStdString(
         forms::announcement(ui->chargeTimeLabel->text().toStdString(), ui->chargeTimeEdit->text().toStdString())));
-}
-
-QLineEdit *MainWindow::inputField(forms::MainWindowControl field) const
-{
-    return findChild<QLineEdit *>(QString::fromUtf8(forms::mainWindow.control(field).name));
 }
 
 void MainWindow::showAbout()

@@ -12,16 +12,12 @@
 
 #include <QWidget>
 
-#include <cstddef>
+#include <vector>
 
 #include <memory>
 
 class Announcement;
 class QLineEdit;
-
-namespace forms {
-enum class MainWindowControl : std::size_t;
-}
 
 namespace Ui {
 class MainWindow;
@@ -52,11 +48,11 @@ private:
     // reader once the typing pauses; or the failure box, the result left as
     // it was.
     void recalculate();
-    // An input field of the form (forms::inputFields).
-    QLineEdit *inputField(forms::MainWindowControl field) const;
     void showAbout();
     void showReference();
 
     std::unique_ptr<Ui::MainWindow> ui;
     Announcement *m_resultAnnouncement;
+    // The input fields, in the order of forms::inputFields.
+    std::vector<QLineEdit *> m_inputFields;
 };

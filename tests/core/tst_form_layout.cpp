@@ -47,6 +47,8 @@ struct Control
     std::string_view accessibleName{};
     std::string_view accessibleDescription{};
     std::string_view buddy{};
+    // The name of the action a link does.
+    std::string_view action{};
     Cursor cursor = Cursor::Arrow;
     std::optional<Colour> colour{};
     bool underlined = false;
@@ -319,6 +321,7 @@ const ControlRow controlRows[] = {
              .geometry = {25, 160, 77, 13},
              .text = "О программе...",
              .accessibleDescription = "Клавиши Shift+F1",
+             .action = "aboutAction",
              .cursor = Cursor::PointingHand,
              .colour = Blue,
              .underlined = true}},
@@ -329,6 +332,7 @@ const ControlRow controlRows[] = {
              .geometry = {32, 176, 62, 13},
              .text = "Доп. инфо...",
              .accessibleDescription = "Клавиша F1",
+             .action = "referenceAction",
              .cursor = Cursor::PointingHand,
              .colour = Blue,
              .underlined = true}},
@@ -447,6 +451,7 @@ TEST_P(Controls, areAsTheirDesignerFiles)
     EXPECT_EQ(c.accessibleName, expected.accessibleName);
     EXPECT_EQ(c.accessibleDescription, expected.accessibleDescription);
     EXPECT_EQ(c.buddy ? GetParam().form->control(*c.buddy).name : std::string_view(), expected.buddy);
+    EXPECT_EQ(c.action ? GetParam().form->actions[*c.action].name : std::string_view(), expected.action);
     EXPECT_STREQ(cursorName(c.cursor), cursorName(expected.cursor));
     EXPECT_EQ(colourName(c.colour), colourName(expected.colour));
     EXPECT_EQ(c.underlined, expected.underlined);

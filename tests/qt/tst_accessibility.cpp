@@ -479,8 +479,8 @@ void TestAccessibility::editsThroughTheInterfaceAreTheUsers()
     QTRY_COMPARE_WITH_TIMEOUT(edit("currentEdit")->text(), QStringLiteral("2950"), waitDeadline());
     QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 0.35"));
 
+    // The read-only result field offers no edit at all.
     QCOMPARE(QAccessible::queryAccessibleInterface(edit("chargeTimeEdit"))->editableTextInterface(), nullptr);
-    QCOMPARE(edit("chargeTimeEdit")->text(), QStringLiteral(" 0.35"));
 }
 
 void TestAccessibility::editThroughTheInterfaceReturnsBeforeTheBox_data()

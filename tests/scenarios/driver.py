@@ -621,7 +621,7 @@ class WineReader:
             return events.read().replace("\r", "").splitlines()
 
     def told(self, kind):
-        """The events of KIND (focus, selection, live) heard so far, each as
+        """The events of KIND (focus, live) heard so far, each as
         read: {"role", "name", "value", "selected", "dialog", "dialog text"},
         or {"unread": WHY}."""
         told = []
@@ -652,9 +652,6 @@ class WineReader:
         could read (Wine's message box tells of a focus as it goes, on an
         object gone)."""
         return [event for event in self.told("focus") if "unread" not in event]
-
-    def selection_events(self):
-        return self.told("selection")
 
     def boxes(self):
         """The failure boxes told: each time the focus enters a dialog
@@ -693,7 +690,6 @@ class Run:
         self.reader = None
         self.marked_announcements = 0
         self.marked_focus = 0
-        self.marked_selections = 0
         self.marked_boxes = 0
         self.command_result = None
         self.pictures = tempfile.mkdtemp(prefix="pictures-")
@@ -1122,15 +1118,6 @@ class Run:
         told = self.told_since(self.reader.boxes, self.marked_boxes, count, "failure box(es) told")
         self.marked_boxes = len(told)
 
-    def step_selection_announced(self, count):
-        """COUNT selection events (of a list, a text, the caret) told since
-        the last count: once a later focus event has been read, every one
-        told before it has been read too."""
-        if not isinstance(self.reader, WineReader):
-            raise StepFailed("selection events are heard under Wine")
-        told = self.told_since(self.reader.selection_events, self.marked_selections, count, "selection event(s)")
-        self.marked_selections = len(told)
-
     def step_announced(self, count, text=None):
         """COUNT announcements since the last count (waited for), none more:
         an extra one would have come within the program's delay of the last,
@@ -1250,7 +1237,6 @@ class Run:
         self.marked_announcements = len(self.reader.announcements()) if self.reader else 0
         if isinstance(self.reader, WineReader):
             self.marked_focus = len(self.reader.focus_events())
-            self.marked_selections = len(self.reader.selection_events())
             self.marked_boxes = len(self.reader.boxes())
         if self.bells:
             self.bells.since_last()

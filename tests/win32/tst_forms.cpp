@@ -428,7 +428,8 @@ TEST_F(Forms, notesScaleWithTheDpi)
             EXPECT_NEAR(lines.pitch, PitchAt96Dpi * dpi / 96, 1);
             RECT client{};
             GetClientRect(notes, &client);
-            EXPECT_LT(lines.longestEnd, client.right - MulDiv(forms::TextMargin, int(dpi), 96));
+            // Clear of the box's margin of 1 px at 96 dpi, scaled.
+            EXPECT_LT(lines.longestEnd, client.right - MulDiv(1, int(dpi), 96));
         }
     });
 }

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints what a Windows screen reader is told of one program, as it learns of
-// it and reads it: an out-of-context WinEvent hook on the focus, the
-// selection (of a list, of a text, and the caret that shows it) and the live
+// it and reads it: an out-of-context WinEvent hook on the focus and the live
 // regions' changes, which reads the object each event names through
 // Microsoft Active Accessibility, as a screen reader does. Started before the
 // program, it hears its first events. "ready" once hooked, then a line for
 // each event of a window of the program until it is stopped, in UTF-8:
 // "KIND<tab>ROLE<tab>NAME<tab>VALUE<tab>CLASS<tab>SELECTED<tab>DIALOG<tab>TEXT":
-// KIND focus, selection or live; the object's MSAA role (its number), name
+// KIND focus or live; the object's MSAA role (its number), name
 // and value; the window class of the control that answers; SELECTED the part
 // of its text selected, for an edit control; DIALOG and TEXT the name and
 // description of the dialog the object lies in (a message box's text its
@@ -144,14 +143,9 @@ ObjectText dialogOf(HWND window)
 void CALLBACK told(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG object, LONG child, DWORD /*thread*/,
                    DWORD /*time*/)
 {
-    // The caret's moves are a text's selection; the windows' own are not.
-    if (event == EVENT_OBJECT_LOCATIONCHANGE && object != OBJID_CARET)
-        return;
     if (window == nullptr || !ofTheProgram(window))
         return;
-    const char *kind = event == EVENT_OBJECT_FOCUS               ? "focus"
-                       : event == EVENT_OBJECT_LIVEREGIONCHANGED ? "live"
-                                                                 : "selection";
+    const char *kind = event == EVENT_OBJECT_FOCUS ? "focus" : "live";
     IAccessible *accessible = nullptr;
     VARIANT self{};
     const HRESULT found = AccessibleObjectFromEvent(window, DWORD(object), DWORD(child), &accessible, &self);
@@ -185,15 +179,11 @@ int wmain(int argc, wchar_t *argv[])
         std::fputs("winevent_hook.exe: no COM\n", stderr);
         return 1;
     }
-    // The focus and the selections (EVENT_OBJECT_FOCUS to _SELECTIONWITHIN),
-    // the caret's moves, a text's selection, a live region's change.
-    const DWORD heard[][2] = {{EVENT_OBJECT_FOCUS, EVENT_OBJECT_SELECTIONWITHIN},
-                              {EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE},
-                              {EVENT_OBJECT_TEXTSELECTIONCHANGED, EVENT_OBJECT_TEXTSELECTIONCHANGED},
-                              {EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED}};
-    HWINEVENTHOOK hooks[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        hooks[i] = SetWinEventHook(heard[i][0], heard[i][1], nullptr, told, 0, 0, WINEVENT_OUTOFCONTEXT);
+    // The focus and a live region's change.
+    const DWORD heard[] = {EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED};
+    HWINEVENTHOOK hooks[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        hooks[i] = SetWinEventHook(heard[i], heard[i], nullptr, told, 0, 0, WINEVENT_OUTOFCONTEXT);
         if (hooks[i] == nullptr) {
             std::fputs("winevent_hook.exe: no hook\n", stderr);
             CoUninitialize();

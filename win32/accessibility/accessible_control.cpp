@@ -29,7 +29,8 @@ class ControlAccessible final : public IAccessible, public IOleWindow, public IE
 {
 public:
     ControlAccessible(HWND control, IAccessible *proxy, const AccessibleTraits &traits)
-        : m_control(control), m_proxy(proxy), m_traits(traits)
+        : m_control(control), m_proxy(proxy), m_children(enumerationOf(proxy)), m_enumerates(m_children != nullptr),
+          m_traits(traits)
     {}
 
     ControlAccessible(const ControlAccessible &) = delete;
@@ -57,7 +58,7 @@ public:
             *object = static_cast<IAccessible *>(this);
         else if (id == IID_IOleWindow)
             *object = static_cast<IOleWindow *>(this);
-        else if (id == IID_IEnumVARIANT && children() != nullptr)
+        else if (id == IID_IEnumVARIANT && m_enumerates)
             *object = static_cast<IEnumVARIANT *>(this);
         else {
             *object = nullptr;
@@ -240,19 +241,19 @@ public:
     // IEnumVARIANT: the proxy's enumeration of the children.
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT *found, ULONG *fetched) override
     {
-        return children() != nullptr ? m_children->Next(count, found, fetched) : CO_E_OBJNOTCONNECTED;
+        return m_children != nullptr ? m_children->Next(count, found, fetched) : CO_E_OBJNOTCONNECTED;
     }
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
     {
-        return children() != nullptr ? m_children->Skip(count) : CO_E_OBJNOTCONNECTED;
+        return m_children != nullptr ? m_children->Skip(count) : CO_E_OBJNOTCONNECTED;
     }
     HRESULT STDMETHODCALLTYPE Reset() override
     {
-        return children() != nullptr ? m_children->Reset() : CO_E_OBJNOTCONNECTED;
+        return m_children != nullptr ? m_children->Reset() : CO_E_OBJNOTCONNECTED;
     }
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT **copy) override
     {
-        return children() != nullptr ? m_children->Clone(copy) : CO_E_OBJNOTCONNECTED;
+        return m_children != nullptr ? m_children->Clone(copy) : CO_E_OBJNOTCONNECTED;
     }
 
 private:
@@ -260,13 +261,13 @@ private:
 
     bool connected() const { return m_proxy != nullptr; }
 
-    // The proxy's enumeration of the children, asked for once; null where
-    // it has none, or once disconnected.
-    IEnumVARIANT *children()
+    // The proxy's enumeration of its children; null where it has none.
+    static IEnumVARIANT *enumerationOf(IAccessible *proxy)
     {
-        if (m_children == nullptr && m_proxy != nullptr)
-            m_proxy->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void **>(&m_children));
-        return m_children;
+        IEnumVARIANT *children = nullptr;
+        if (FAILED(proxy->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void **>(&children))))
+            return nullptr;
+        return children;
     }
 
     static HRESULT text(const std::wstring &value, BSTR *result)
@@ -280,7 +281,11 @@ private:
     LONG m_references = 1;
     HWND m_control;
     IAccessible *m_proxy;
-    IEnumVARIANT *m_children = nullptr;
+    // Null where the proxy has none, or once disconnected.
+    IEnumVARIANT *m_children;
+    // Whether it is an enumeration of its children, as the proxy was: the
+    // same for its whole life, as COM asks of an object's interfaces.
+    const bool m_enumerates;
     const AccessibleTraits m_traits;
 };
 

@@ -24,7 +24,8 @@ LibraryLoader currentLoader = LoadLibraryExW;
 
 template <typename Function> Function find(const wchar_t *library, const char *name)
 {
-    // Through the generic function type, which converts to any other.
+    // The address is cast through the generic function type, which converts
+    // to any other function type.
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(currentResolver(library, name)));
 }
 
@@ -120,7 +121,10 @@ HMODULE loadSystemLibrary(const wchar_t *name)
 
 FARPROC systemFunction(const wchar_t *library, const char *function)
 {
-    HMODULE module = loadSystemLibrary(library);
+    // A DLL the process has loaded already (user32) is not loaded again.
+    HMODULE module = GetModuleHandleW(library);
+    if (module == nullptr)
+        module = loadSystemLibrary(library);
     return module != nullptr ? GetProcAddress(module, function) : nullptr;
 }
 

@@ -13,7 +13,8 @@
 //   per-monitor v1), frames and metrics at the system's DPI, scaled;
 // - Windows 7 and 8: the system's DPI (the screen's LOGPIXELSX) for every
 //   window.
-// And the one way the program loads a DLL of Windows.
+// It also holds the one way the program loads a DLL of Windows
+// (loadSystemLibrary).
 
 #include <windows.h>
 

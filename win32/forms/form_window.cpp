@@ -49,15 +49,11 @@ forms::Colour sharedColour(COLORREF colour)
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
-// The shortcut of the action whose text is the link's, written as Windows
-// writes a key ("Shift+F1"); empty where no action has that text.
+// The shortcut of the action the link does, written as Windows writes a key
+// ("Shift+F1"); empty where it does none.
 std::wstring linkShortcut(const forms::Form &form, const forms::Control &link)
 {
-    for (const forms::Action &action : form.actions) {
-        if (action.text == link.text)
-            return wide(action.shortcut);
-    }
-    return {};
+    return link.action ? wide(form.actions[*link.action].shortcut) : std::wstring();
 }
 
 // A rich-edit control's text `pixels` high. The control keeps a text's
@@ -67,8 +63,12 @@ std::wstring linkShortcut(const forms::Form &form, const forms::Control &link)
 void setRichTextHeight(HWND richEdit, int pixels)
 {
     const HDC dc = GetDC(richEdit);
-    const int deviceDpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(richEdit, dc);
+    int deviceDpi = dc != nullptr ? GetDeviceCaps(dc, LOGPIXELSY) : 0;
+    if (dc != nullptr)
+        ReleaseDC(richEdit, dc);
+    // Without its device's, the system's DPI, which the control draws at.
+    if (deviceDpi <= 0)
+        deviceDpi = int(systemDpi());
     CHARFORMAT2W format{};
     format.cbSize = sizeof format;
     format.dwMask = CFM_SIZE;
