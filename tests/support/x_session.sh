@@ -22,7 +22,7 @@ fi
 session=$(mktemp -d)
 mkdir -m 700 "$session/runtime"
 export XDG_CACHE_HOME=$session/cache XDG_RUNTIME_DIR=$session/runtime
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$session/openbox.log" 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true; rm -rf "$session"' EXIT
 # Openbox takes a while to start on a busy machine: wait for it, generously.
@@ -31,7 +31,8 @@ seconds=${seconds%.*}
 deadline=$((SECONDS + seconds))
 until wmctrl -m >/dev/null 2>&1; do
     if [ "$SECONDS" -ge "$deadline" ]; then
-        echo "x_session.sh: the window manager did not start in $seconds s" >&2
+        echo "x_session.sh: the window manager did not start in $seconds s; it said:" >&2
+        cat "$session/openbox.log" >&2
         exit 1
     fi
     sleep 0.1

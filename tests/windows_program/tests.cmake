@@ -26,9 +26,18 @@ add_test(NAME wine_prefix_removed COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_pr
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_prefix_removed PROPERTIES FIXTURES_CLEANUP wine)
 
+# The tests' own programs started by Wine's loader of their architecture, as
+# Windows starts a program: with wine32 installed, Debian's `wine` is the
+# 32-bit loader, which then starts the 64-bit one for a 64-bit program.
+if(TOLVIK_WINDOWS_ARCHITECTURE STREQUAL x64)
+    set(wine_loader /usr/lib/wine/wine64)
+else()
+    set(wine_loader /usr/lib/wine/wine)
+endif()
+
 # The shared core's tests, the same as every build's, each run by Wine (a
 # console program: no X server).
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_loader})
 include(${CMAKE_CURRENT_SOURCE_DIR}/core/tests.cmake)
 
 # The forms in process: their layout at every DPI, hints, cursors, the
@@ -37,19 +46,19 @@ include(${CMAKE_CURRENT_SOURCE_DIR}/core/tests.cmake)
 add_executable(tst_win32_forms win32/tst_forms.cpp ${PROJECT_BINARY_DIR}/res/tolvik.rc)
 target_link_libraries(tst_win32_forms PRIVATE win32_forms win32_app gtest_main)
 add_dependencies(tst_win32_forms windows_icon)
-add_test(NAME tst_win32_forms COMMAND ${x_session} wine $<TARGET_FILE:tst_win32_forms>)
+add_test(NAME tst_win32_forms COMMAND ${x_session} ${wine_loader} $<TARGET_FILE:tst_win32_forms>)
 # The notes again where the system's DPI (the rich-edit control's own) is not
 # the window's: at 192 dpi, the window drawn at 96 to 192.
 add_test(NAME tst_win32_forms_notes_192dpi
-    COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/at_system_dpi.sh 192
-        wine $<TARGET_FILE:tst_win32_forms> --gtest_filter=Forms.notesScaleWithTheDpi)
+    COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/at_wine_dpi.sh 192
+        ${wine_loader} $<TARGET_FILE:tst_win32_forms> --gtest_filter=Forms.notesScaleWithTheDpi)
 # The forms on each Windows' way to the DPI (Windows 10's functions, 8.1's
 # monitor DPI, 7's system DPI; the newer functions refused by the program's
 # resolver) again at Wine's 120, 144 and 192 dots per inch.
 set(forms_runs tst_win32_forms)
 foreach(dpi 120 144 192)
     add_test(NAME tst_win32_forms_${dpi}dpi COMMAND ${x_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows_program/at_wine_dpi.sh
-        ${dpi} wine $<TARGET_FILE:tst_win32_forms> --gtest_filter=Paths/WindowsVersions.*)
+        ${dpi} ${wine_loader} $<TARGET_FILE:tst_win32_forms> --gtest_filter=Paths/WindowsVersions.*)
     set_tests_properties(tst_win32_forms_${dpi}dpi PROPERTIES ENVIRONMENT TOLVIK_WINE_DPI=${dpi})
     list(APPEND forms_runs tst_win32_forms_${dpi}dpi)
 endforeach()
