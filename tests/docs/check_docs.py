@@ -55,7 +55,7 @@ match the repository, so that a claim that stops being true fails a test:
 - every measured figure (ms, s, min, KiB, MiB, us) of docs/performance.md is
   in a section that names the commit it was measured at ("at commit 0123abc"
   or "at 0123abc"); no other document gives a figure in ms, KiB or MiB;
-- the documents take no more than 48 KB together.
+- the documents take no more than 40 KB together.
 A build folder that is missing, or configured without what a document names
 (its tests, its benchmarks), is a problem, with what to configure.
 Prints each problem; exits 1 where there is one.
@@ -70,7 +70,7 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
-BUDGET = 48 * 1024
+BUDGET = 40 * 1024
 problems = []
 
 # The keys the program handles itself, beyond the forms' shortcuts, as the
