@@ -9,8 +9,9 @@
 # and the zip's; and under Wine the time from process start to the window
 # mapped, the four started in turn, each by Wine's loader of its architecture
 # (medians of the alternating runs, in one X server with a 64-bit Wine prefix
-# of its own kept running, where the 32-bit ones run as on a 64-bit Windows). With OTHER.exe, a program measured beside
-# them (an earlier tolvik.exe). Run by hand after ./setup.sh test:
+# of its own kept running, where the 32-bit ones run as on a 64-bit Windows).
+# With OTHER.exe, a program measured beside them (an earlier tolvik.exe). Run
+# by hand after ./setup.sh test:
 # bench/windows.sh [RUNS] [OTHER.exe] (default 10 runs).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

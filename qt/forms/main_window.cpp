@@ -45,16 +45,16 @@ void MainWindow::connectControls()
     // textEdited: every edit by the user, never a programmatic setText.
     for (QLineEdit *field : m_inputFields)
         connect(field, &QLineEdit::textEdited, this, guarded(this, &MainWindow::recalculate));
-    connect(ui->aboutLink, &LinkLabel::clicked, this, guarded(this, &MainWindow::showAbout));
-    connect(ui->referenceLink, &LinkLabel::clicked, this, guarded(this, &MainWindow::showReference));
-    // The links' keys (Shift+F1 and F1), from wherever the focus is.
+    // The actions, by their keys (Shift+F1 and F1) from wherever the focus is, or by their links.
     connect(ui->aboutAction, &QAction::triggered, this, guarded(this, &MainWindow::showAbout));
     connect(ui->referenceAction, &QAction::triggered, this, guarded(this, &MainWindow::showReference));
-    // Each link tells assistive technology the key of the action it does, as the form pairs them.
+    // Each link does the action the form pairs it with, and tells assistive technology its key.
     for (const forms::Control &control : forms::mainWindow.controls) {
         if (control.action) {
-            childNamed<LinkLabel>(*this, control.name)
-                .setShortcut(childNamed<QAction>(*this, forms::mainWindow.actions[*control.action].name).shortcut());
+            auto &link = childNamed<LinkLabel>(*this, control.name);
+            auto &action = childNamed<QAction>(*this, forms::mainWindow.actions[*control.action].name);
+            connect(&link, &LinkLabel::clicked, &action, &QAction::trigger);
+            link.setShortcut(action.shortcut());
         }
     }
     connect(ui->exitButton, &QPushButton::clicked, this, guarded(this, &MainWindow::close));

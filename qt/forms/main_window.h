@@ -12,9 +12,8 @@
 
 #include <QWidget>
 
-#include <vector>
-
 #include <memory>
+#include <vector>
 
 class Announcement;
 class QLineEdit;

@@ -26,6 +26,10 @@ import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
+# The checks shared with the other test scripts, from the source tree.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import accessibility_bus_started  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 WAIT = float(os.environ.get("TOLVIK_WAIT_SECONDS", "60"))
 MARKER = "(marker)"
@@ -496,10 +500,7 @@ class LinuxReader:
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Its name on the session bus first: a client that asked for the
         # address before would have the session bus start another launcher.
-        if not wait_for(lambda: subprocess.run(
-                ["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
-                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-                capture_output=True, text=True, check=False).stdout.split() == ["boolean", "true"]):
+        if not wait_for(accessibility_bus_started):
             raise SystemExit("the accessibility bus did not start")
         self.events = tempfile.NamedTemporaryFile("w+", prefix="announced-", delete=False)
         self.listener = subprocess.Popen([sys.executable, os.path.join(HERE, "atspi_events.py")],
@@ -638,12 +639,10 @@ class WineReader:
                              "dialog": dialog, "dialog text": dialog_text})
         return told
 
-    def announcements(self, raw=False):
+    def announcements(self):
         """The texts told, as a screen reader speaks them: the object's name,
         then its value without its leading blanks (a line the hook could not
         read is kept as it came)."""
-        if raw:
-            return self._lines()
         return [f"{event['name']} {event['value'].lstrip(' ')}" if "name" in event else event["unread"]
                 for event in self.told("live")]
 
@@ -1122,11 +1121,7 @@ class Run:
         """COUNT announcements since the last count (waited for), none more:
         an extra one would have come within the program's delay of the last,
         before the next typing's announcement, which a later step waits for."""
-        wanted = self.marked_announcements + int(count)
-        told = wait_for(lambda: (lambda a: a if len(a) >= wanted else None)(self.reader.announcements()))
-        told = told or self.reader.announcements()
-        self.check(f"{count} announcement(s) since the last count", int(count),
-                   len(told) - self.marked_announcements)
+        told = self.told_since(self.reader.announcements, self.marked_announcements, count, "announcement(s)")
         if text is not None:
             self.check(f"the announcement {text!r}", text, told[-1] if told else None)
         self.marked_announcements = len(told)

@@ -472,10 +472,9 @@ UINT runDpi()
     return set != nullptr ? UINT(std::atoi(set)) : 96;
 }
 
-// The width of the icon `window` shows of `kind` (ICON_SMALL, ICON_BIG).
-int iconWidth(HWND window, WPARAM kind)
+// The width of an icon's picture; 0 for none.
+int iconWidth(HICON icon)
 {
-    const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0));
     ICONINFO info{};
     if (icon == nullptr || GetIconInfo(icon, &info) == FALSE)
         return 0;
@@ -484,6 +483,12 @@ int iconWidth(HWND window, WPARAM kind)
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
     return bitmap.bmWidth;
+}
+
+// The width of the icon `window` shows of `kind` (ICON_SMALL, ICON_BIG).
+int iconWidth(HWND window, WPARAM kind)
+{
+    return iconWidth(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0)));
 }
 
 class WindowsVersions : public Forms, public ::testing::WithParamInterface<Windows>
@@ -553,6 +558,14 @@ struct Load
 };
 std::vector<Load> loads;
 
+// A Windows that has the flag.
+HMODULE WINAPI loadWithTheUpdate(LPCWSTR name, HANDLE file, DWORD flags)
+{
+    HMODULE module = LoadLibraryExW(name, file, flags);
+    loads.push_back({name, flags, module != nullptr});
+    return module;
+}
+
 // Windows 7 without update KB2533623: its loader refuses
 // LOAD_LIBRARY_SEARCH_SYSTEM32 as an invalid parameter.
 HMODULE WINAPI loadWithoutTheUpdate(LPCWSTR name, HANDLE file, DWORD flags)
@@ -562,17 +575,7 @@ HMODULE WINAPI loadWithoutTheUpdate(LPCWSTR name, HANDLE file, DWORD flags)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    HMODULE module = LoadLibraryExW(name, file, flags);
-    loads.push_back({name, flags, module != nullptr});
-    return module;
-}
-
-// A Windows that has the flag.
-HMODULE WINAPI loadWithTheUpdate(LPCWSTR name, HANDLE file, DWORD flags)
-{
-    HMODULE module = LoadLibraryExW(name, file, flags);
-    loads.push_back({name, flags, module != nullptr});
-    return module;
+    return loadWithTheUpdate(name, file, flags);
 }
 
 std::wstring inSystemFolder(const std::wstring &name)
@@ -653,14 +656,7 @@ TEST_F(Forms, aboutImageDrawnForTheDpi)
             changeDpi(window, dpi, forms::aboutDialog);
             const auto icon = reinterpret_cast<HICON>(
                 SendMessageW(about.control(forms::AboutDialogControl::iconImage), STM_GETICON, 0, 0));
-            ASSERT_NE(icon, nullptr);
-            ICONINFO info{};
-            ASSERT_TRUE(GetIconInfo(icon, &info));
-            BITMAP bitmap{};
-            GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-            EXPECT_EQ(bitmap.bmWidth, MulDiv(32, int(dpi), 96)) << dpi << " dpi";
-            DeleteObject(info.hbmColor);
-            DeleteObject(info.hbmMask);
+            EXPECT_EQ(iconWidth(icon), MulDiv(32, int(dpi), 96)) << dpi << " dpi";
         }
     });
 }

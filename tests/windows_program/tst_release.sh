@@ -4,14 +4,15 @@
 #
 # A Windows build's release folder, of the 64-bit program or the 32-bit one,
 # as ./setup.sh windows makes it: the stripped tolvik.exe, its installer, its
-# zip, its bill of materials, and SHA256SUMS over them, which sha256sum checks. The program's icon sizes, version
-# resource and manifest (its identity, the common controls 6, the systems it
-# supports, DPI awareness, the code page, the execution level); the font it
-# carries; no DLL it needs but Windows' own. The bill of materials is valid
-# SPDX and names what the program links and carries, nothing else, with the
-# versions of the Debian packages it was built with and their licences.
-# README.txt says what the program is and where its source is. No release
-# file holds a path of the machine that built it.
+# zip, its bill of materials, and SHA256SUMS over them, which sha256sum
+# checks. The program's icon sizes, version resource and manifest (its
+# identity, the common controls 6, the systems it supports, DPI awareness, the
+# code page, the execution level); the font it carries; no DLL it needs but
+# Windows' own. The bill of materials is valid SPDX and names what the program
+# links and carries, nothing else, with the versions of the Debian packages it
+# was built with and their licences. README.txt says what the program is and
+# where its source is. No release file holds a path of the machine that built
+# it.
 # usage: tst_release.sh SOURCE_DIR BUILD_DIR x64|x86
 set -uo pipefail
 

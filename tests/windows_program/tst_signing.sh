@@ -3,13 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # A Windows build's files, of the 64-bit program or the 32-bit one, signed as
-# ./setup.sh windows signs them when given a certificate and its key: here a throwaway self-signed one, made for the
-# test, in a clone of the sources. Every signature verifies: tolvik.exe's,
-# the uninstaller's inside the installer, the installer's. Removing
-# tolvik.exe's signature gives this build's unsigned tolvik.exe to the bit,
-# the one the unsigned SHA256SUMS lists; the signed zip and installer hold
-# the unsigned ones' files to the bit, but for the program, which is signed,
-# and the installer's uninstaller.
+# ./setup.sh windows signs them when given a certificate and its key: here a
+# throwaway self-signed one, made for the test, in a clone of the sources.
+# Every signature verifies: tolvik.exe's, the uninstaller's inside the
+# installer, the installer's. Removing tolvik.exe's signature gives this
+# build's unsigned tolvik.exe to the bit, the one the unsigned SHA256SUMS
+# lists; the signed zip and installer hold the unsigned ones' files to the
+# bit, but for the program, which is signed, and the installer's uninstaller.
 # usage: tst_signing.sh SOURCE_DIR BUILD_DIR x64|x86
 set -uo pipefail
 

@@ -12,8 +12,9 @@
 // and value; the window class of the control that answers; SELECTED the part
 // of its text selected, for an edit control; DIALOG and TEXT the name and
 // description of the dialog the object lies in (a message box's text its
-// description), which a screen reader speaks as the focus enters it. Tabs and line breaks are written as \t and \n. Or
-// "KIND<tab>(unread: WHY)" where the object could not be read.
+// description), which a screen reader speaks as the focus enters it. Tabs
+// and line breaks are written as \t and \n. Or "KIND<tab>(unread: WHY)"
+// where the object could not be read.
 // usage: winevent_hook.exe PROGRAM   (the program's file name: tolvik.exe)
 
 #include <windows.h>
@@ -63,6 +64,22 @@ std::wstring classOf(HWND window)
     return name;
 }
 
+// A window's text, asked of it by messages, as screen readers ask (waiting
+// at most 5 s on a window that hangs); empty where it gives none.
+std::wstring windowText(HWND window)
+{
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) == 0 || length == 0)
+        return {};
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                            5000, &copied) == 0)
+        return {};
+    text.resize(copied);
+    return text;
+}
+
 // The selected part of an edit control's text (Windows' or rich edit),
 // asked of it by messages, as screen readers ask; empty for any other.
 std::wstring selectedText(HWND window)
@@ -71,16 +88,9 @@ std::wstring selectedText(HWND window)
     if (lstrcmpiW(kind.c_str(), L"Edit") != 0 && kind.rfind(L"RICHEDIT", 0) != 0)
         return {};
     DWORD_PTR range = 0;
-    DWORD_PTR length = 0;
-    if (SendMessageTimeoutW(window, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &range) == 0 ||
-        SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) == 0)
+    if (SendMessageTimeoutW(window, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &range) == 0)
         return {};
-    std::wstring text(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    if (SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                            5000, &copied) == 0)
-        return {};
-    text.resize(copied);
+    const std::wstring text = windowText(window);
     const std::size_t start = LOWORD(range);
     const std::size_t end = HIWORD(range);
     if (start >= end || end > text.size())
@@ -97,15 +107,8 @@ std::wstring messageBoxText(HWND box)
         if (lstrcmpiW(classOf(child).c_str(), L"Static") != 0 ||
             (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
             continue;
-        DWORD_PTR length = 0;
-        if (SendMessageTimeoutW(child, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) == 0 || length == 0)
-            continue;
-        std::wstring line(length + 1, L'\0');
-        DWORD_PTR copied = 0;
-        SendMessageTimeoutW(child, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(line.data()), SMTO_ABORTIFHUNG,
-                            5000, &copied);
-        line.resize(copied);
-        text += (text.empty() ? L"" : L"\n") + line;
+        if (const std::wstring line = windowText(child); !line.empty())
+            text += (text.empty() ? L"" : L"\n") + line;
     }
     return oneLine(text);
 }

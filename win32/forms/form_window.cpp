@@ -174,6 +174,14 @@ void FormWindow::create(HWND owner, DWORD style, DWORD extendedStyle, std::wstri
     rescaled();
 }
 
+SIZE FormWindow::frameSize(UINT dpi) const
+{
+    RECT frame{0, 0, MulDiv(m_form.geometry.width, int(dpi), 96), MulDiv(m_form.geometry.height, int(dpi), 96)};
+    adjustWindowRectForDpi(frame, DWORD(GetWindowLongW(m_window, GWL_STYLE)),
+                           DWORD(GetWindowLongW(m_window, GWL_EXSTYLE)), dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 void FormWindow::fitClientArea()
 {
     // The window's frame as Windows draws it, whatever it was computed for:
@@ -505,8 +513,14 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // IDOK and IDCANCEL, the dialog manager's Enter and Escape, come
         // with no control: a form has no default or cancel button.
         if (lParam != 0) {
-            if (const auto control = placeOf(reinterpret_cast<HWND>(lParam)))
-                commanded(*control, HIWORD(wParam));
+            if (const auto place = placeOf(reinterpret_cast<HWND>(lParam))) {
+                // A link's click does the form's action the link names, as its key does.
+                const auto &action = m_form.controls[*place].action;
+                if (HIWORD(wParam) == STN_CLICKED && action)
+                    actionTriggered(m_form.actions[*action].name);
+                else
+                    commanded(*place, HIWORD(wParam));
+            }
         }
         return 0;
     case WM_CTLCOLORSTATIC:
@@ -550,13 +564,7 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WmGetDpiScaledSize: {
         // The frame around the form's client area at the new DPI, so that the
         // rectangle Windows suggests is the one the window takes.
-        const UINT dpi = UINT(wParam);
-        RECT frame{0, 0, MulDiv(m_form.geometry.width, int(dpi), 96), MulDiv(m_form.geometry.height, int(dpi), 96)};
-        adjustWindowRectForDpi(frame, DWORD(GetWindowLongW(m_window, GWL_STYLE)),
-                               DWORD(GetWindowLongW(m_window, GWL_EXSTYLE)), dpi);
-        auto *size = reinterpret_cast<SIZE *>(lParam);
-        size->cx = frame.right - frame.left;
-        size->cy = frame.bottom - frame.top;
+        *reinterpret_cast<SIZE *>(lParam) = frameSize(UINT(wParam));
         return TRUE;
     }
     case WM_GETMINMAXINFO: {
@@ -564,11 +572,9 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // caption is the one for the system's DPI, which at a lower DPI is
         // more than the form's: the least size is kept within the form's
         // frame at the window's DPI.
-        RECT frame{0, 0, MulDiv(m_form.geometry.width, int(m_dpi), 96), MulDiv(m_form.geometry.height, int(m_dpi), 96)};
-        adjustWindowRectForDpi(frame, DWORD(GetWindowLongW(m_window, GWL_STYLE)),
-                               DWORD(GetWindowLongW(m_window, GWL_EXSTYLE)), m_dpi);
+        const SIZE frame = frameSize(m_dpi);
         POINT &least = reinterpret_cast<MINMAXINFO *>(lParam)->ptMinTrackSize;
-        least = {std::min(least.x, frame.right - frame.left), std::min(least.y, frame.bottom - frame.top)};
+        least = {std::min(least.x, frame.cx), std::min(least.y, frame.cy)};
         return 0;
     }
     case WM_DPICHANGED: {

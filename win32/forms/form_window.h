@@ -78,6 +78,8 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The window's size, frame included, around the form's client area at `dpi`.
+    SIZE frameSize(UINT dpi) const;
     void fitClientArea();
     void createControls();
     HWND createControl(const forms::Control &control, std::size_t index);

@@ -89,11 +89,7 @@ void MainWindow::commanded(std::size_t control, WORD notification)
         // field's control sends for it.
         if (!deferChangeNotice(FormWindow::control(control)))
             recalculate();
-    } else if (name == MainWindowControl::aboutLink && notification == STN_CLICKED)
-        m_about.showModal(handle());
-    else if (name == MainWindowControl::referenceLink && notification == STN_CLICKED)
-        m_reference.showModal(handle());
-    else if (name == MainWindowControl::exitButton && notification == BN_CLICKED)
+    } else if (name == MainWindowControl::exitButton && notification == BN_CLICKED)
         closing();
 }
 
